@@ -112,6 +112,12 @@ struct DispSeisekiReq {
   std::vector<std::string> highlight;
 };
 // 0 shown, 1 no result, 2 message given, 3 the card must be rebuilt.
+enum SeisekiOfCardAnswer : int {
+  kSeisekiShown = 0,
+  kSeisekiNotShown = 1,
+  kSeisekiSaid = 2,
+  kSeisekiRebuild = 3
+};
 struct DispSeisekiOfCardReq {
   ZELQ_SCREEN(int, u8"成績");
   std::string raceKey, mmdd, postTime;

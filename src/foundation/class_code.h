@@ -27,6 +27,14 @@ namespace zelq {
 
 using ClassCode = std::uint8_t;
 
+// The race kinds of the Arab races.
+enum ArabRaceKindCode : std::uint8_t {
+  kRaceKindArab2yo = 21,
+  kRaceKindArab3yo = 22,
+  kRaceKindArab3up = 23,
+  kRaceKindArab4up = 24,
+};
+
 // From the data service's race condition code and grade code character.
 ClassCode EncodeClassCode(int conditionCode, char gradeChar);
 // Restriction and weight type of a race as one byte; 0 for Arab kinds (20 up).

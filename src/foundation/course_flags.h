@@ -23,6 +23,39 @@ namespace zelq {
 
 using CourseFlags = std::uint8_t;
 
+// The surface choice of the summaries' track filters.
+enum TrackFilter : int {
+  kTrackFilterAll = 0,
+  kTrackFilterTurf = 1,
+  kTrackFilterDirt = 2,
+  kTrackFilterJump = 3
+};
+
+// The data service's flat track codes (the jump codes are 51 to 59).
+enum JvTrackCode : int {
+  kTrackTurfStraight = 10,
+  kTrackTurfLeft = 11,
+  kTrackTurfLeftOuter = 12,
+  kTrackTurfLeftInnerToOuter = 13,
+  kTrackTurfLeftOuterToInner = 14,
+  kTrackTurfLeftInnerTwice = 15,
+  kTrackTurfLeftOuterTwice = 16,
+  kTrackTurfRight = 17,
+  kTrackTurfRightOuter = 18,
+  kTrackTurfRightInnerToOuter = 19,
+  kTrackTurfRightOuterToInner = 20,
+  kTrackTurfRightInnerTwice = 21,
+  kTrackTurfRightOuterTwice = 22,
+  kTrackDirtLeft = 23,
+  kTrackDirtRight = 24,
+  kTrackDirtLeftInner = 25,
+  kTrackDirtRightOuter = 26,
+  kTrackSandLeft = 27,
+  kTrackSandRight = 28,
+  kTrackDirtStraight = 29,
+};
+
+inline constexpr CourseFlags kCourseTurf = 0x00;  // no surface bit
 inline constexpr CourseFlags kCourseDirt = 0x01;
 inline constexpr CourseFlags kCourseJump = 0x02;
 inline constexpr CourseFlags kCourseArab = 0x04;

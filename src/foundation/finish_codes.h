@@ -13,6 +13,9 @@
 
 namespace zelq {
 
+// The placings that take the top-three colours.
+enum TopPlace : int { kPlaceFirst = 1, kPlaceSecond = 2, kPlaceThird = 3 };
+
 std::string_view BabaLetter(std::uint8_t goingCode);  // 良 稍 重 不, else ？
 std::string_view BabaName(std::uint8_t goingCode);    // 4 bytes: " 良 " 稍重 " 重 " 不良
 std::string_view WeatherName(std::uint8_t code);      // 4 bytes: " 晴 " " 曇 " ... 小雪

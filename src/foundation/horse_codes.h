@@ -10,6 +10,9 @@
 
 namespace zelq {
 
+// The sex codes (code table 2202).
+enum HorseSexCode : std::uint8_t { kSexMale = 1, kSexFemale = 2, kSexGelding = 3 };
+
 std::string_view SexName(std::uint8_t sexCode);     // 牡 牝 セ, else ？
 std::string_view BreedShortName(char breedChar);    // サラ系..中半; empty for 1
 std::string BreedName(char breedChar);              // サラブレッド..., (未設定)

@@ -8,6 +8,13 @@ namespace zelq {
 
 // Season of a race key's meeting; `mmdd` is the race's month and day, taken
 // from the calendar when it is empty.
+// 0 when neither is known.
+enum MeetingSeasonCode : int {
+  kSeasonNone = 0,
+  kSeasonSpring = 1,
+  kSeasonSummer = 2,
+  kSeasonAutumn = 3
+};
 int MeetingSeason(std::string_view raceKey, std::string_view mmdd);
 
 // True when a "yymmdd" date lies before the summer series of its year.

@@ -30,6 +30,12 @@ namespace zelq {
 inline constexpr int32_t kExtIndexNone = -999999;     // no value
 inline constexpr int32_t kExtIndexMissing = -999998;  // short race line ("欠落")
 inline constexpr int kExtIndexSlots = 3;
+// Field 7, the ranking order.
+enum ExtIndexRankOrder : int {
+  kIndexLargerBetter = 0,
+  kIndexSmallerBetter = 1,
+  kIndexSmallerZeroWorst = 2
+};
 inline constexpr int kExtIndexHorses = 28;
 
 // One slot: the definition chosen into it and the one race it holds.

@@ -92,20 +92,20 @@ std::vector<int> LayoutClassGrid(const DrnkClassView& view, int fontUnit, int ce
 
 std::string BandTitle(int tag, int column) {
   switch (column) {
-    case 0:
+    case kBandCondition:
       return SJ(u8"条件");
-    case 1:
+    case kBandCourse:
       return SJ(u8"場所･距離");
-    case 2:
+    case kBandRaces:
       return SJ(u8"ﾚｰｽ数");
-    case 3:
+    case kBandFirst:
       return SJ(u8"100～");
-    case 9:
+    case kBandAverage:
       return SJ(u8" 平均配当");
     default:
       break;
   }
-  if (column < 3 || column > 8) return {};
+  if (column < kBandFirst || column > kBandLast) return {};
   const int limit = PayoutBandLimits(BandTableOfView(tag))[static_cast<size_t>(column - 4)];
   std::string text = std::to_string(limit) + SJ(u8"～");
   ReplaceFirst(text, SJ(u8"00000000～"), SJ(u8"億～"));
@@ -309,25 +309,25 @@ DrnkClassCellText RunnerCellText(const DosuTally& block, int column, int placeCo
     return v ? StrFormat("%5.1f%%", *v) : std::string();
   };
   switch (column) {
-    case 1:
+    case kRunnerDosu:
       cell.text = DosuText(block.places, placeColumns, digitWidth);
       break;
-    case 2:
+    case kRunnerWinRate:
       cell.text = text(DrnkRate(block, 1));
       cell.font = vga::kMaroon;
       break;
-    case 3:
+    case kRunnerRentaiRate:
       cell.text = text(DrnkRate(block, 2));
       cell.font = vga::kBlue;
       break;
-    case 4:
+    case kRunnerPlaceRate:
       cell.text = text(DrnkRate(block, 3));
       break;
-    case 5:
+    case kRunnerWinReturn:
       if (const auto v = WinReturn(block)) cell.text = StrFormat("%7d", *v);
       cell.font = vga::kGreen;
       break;
-    case 6:
+    case kRunnerPlaceReturn:
       if (const auto v = PlaceReturn(block)) cell.text = StrFormat("%7d", *v);
       break;
     default:

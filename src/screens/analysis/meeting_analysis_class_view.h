@@ -64,6 +64,16 @@ void ApplySumMode(MeetingAnalysisTallies& tallies, DrnkClassView& view);
 std::vector<int> LayoutClassGrid(const DrnkClassView& view, int fontUnit, int cellSize);
 // The header of band column `column` (3-8) of a payout view; the fixed
 // titles below 3 and for 9.
+// The band grid's columns: the condition, the course, the races, the payout
+// bands from 100 (columns 3 to 8) and the average payout.
+enum DrnkBandColumn : int {
+  kBandCondition = 0,
+  kBandCourse = 1,
+  kBandRaces = 2,
+  kBandFirst = 3,
+  kBandLast = 8,
+  kBandAverage = 9,
+};
 std::string BandTitle(int tag, int column);
 // The header row's text of a column of the class grid.
 std::string ClassHeaderText(const DrnkClassView& view, int column);
@@ -122,6 +132,15 @@ struct DrnkRunnerLayout {
 DrnkRunnerLayout LayoutRunnerClassGrid(const MeetingAnalysisTallies& tallies, int subView,
                                        int fontUnit, int cellSize, int placeColumns, int digits);
 // The titles of a header row.
+enum DrnkRunnerColumn : int {
+  kRunnerItem = 0,
+  kRunnerDosu = 1,
+  kRunnerWinRate = 2,
+  kRunnerRentaiRate = 3,
+  kRunnerPlaceRate = 4,
+  kRunnerWinReturn = 5,
+  kRunnerPlaceReturn = 6,
+};
 std::string RunnerHeaderText(int column);
 // A data cell (columns 1-6) of a block, with its colour.
 DrnkClassCellText RunnerCellText(const DosuTally& block, int column, int placeColumns,

@@ -124,28 +124,28 @@ std::optional<DispRaceSearchReq> pmDlogXClick(MeetingAnalysis& a, int row, int t
   DispRaceSearchReq req = DrnkRaceSearch(a, tag == 1 ? 1 : tag == 2 ? 3 : 28);
   RaceSearchCond& c = req.cond;
   switch (a.sectionTag) {
-    case 1:
+    case kSectionTagTurf:
       c.surfaces = {0};
       break;
-    case 2:
+    case kSectionTagDirt:
       c.surfaces = {1};
       break;
-    case 3:
+    case kSectionTagFavourite:
       c.popularityFrom = c.popularityTo = 1;
       break;
-    case 4:
+    case kSectionTagGraded:
       c.classes = {11};
       break;
-    case 5:
+    case kSectionTagSpecial:
       c.raceKinds = {1};
       break;
-    case 6:
+    case kSectionTagOrdinary:
       c.raceKinds = {2};
       break;
-    case 7:
+    case kSectionTagTwoYearOld:
       c.ages = {1};
       break;
-    case 8:
+    case kSectionTagThreeYearOld:
       c.ages = {2};
       break;
     default:

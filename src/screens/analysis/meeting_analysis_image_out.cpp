@@ -267,21 +267,21 @@ bool pmImageOutClick(const DrnkOutputView& v, int kind) {
 
 std::string SectionName(int tag) {
   switch (tag) {
-    case 0:
+    case kSectionTagAll:
       return SJ(u8"全成績");
-    case 1:
+    case kSectionTagTurf:
       return SJ(u8"芝");
-    case 2:
+    case kSectionTagDirt:
       return SJ(u8"ダート");
-    case 3:
+    case kSectionTagFavourite:
       return SJ(u8"１番人気");
-    case 4:
+    case kSectionTagGraded:
       return SJ(u8"重賞");
-    case 5:
+    case kSectionTagSpecial:
       return SJ(u8"特別");
-    case 7:
+    case kSectionTagTwoYearOld:
       return SJ(u8"２歳戦");
-    case 8:
+    case kSectionTagThreeYearOld:
       return SJ(u8"３歳戦");
     default:
       return SJ(u8"平場");

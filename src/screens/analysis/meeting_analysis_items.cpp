@@ -128,13 +128,13 @@ const std::vector<int>& DrnkTabItems(int tab) {
   }();
   static const std::vector<int> kNone;
   switch (tab) {
-    case 0:
+    case kDrnkTabResults:
       return kResults;
-    case 1:
+    case kDrnkTabPrize:
       return kPrize;
-    case 2:
+    case kDrnkTabComments:
       return kComments;
-    case 3:
+    case kDrnkTabAll:
       return kAll;
     default:
       return kNone;

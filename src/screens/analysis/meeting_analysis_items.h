@@ -44,6 +44,13 @@ inline bool IsHorseSideView(int view) { return view == 4 || view == 5; }
 
 // Tabs: 0 "成績", 1 "賞金", 2 "コメント", 3 "全て", 4-7 "★１"-"★４".
 inline constexpr int kDrnkTabs = 8;
+enum DrnkTab : int {
+  kDrnkTabResults = 0,
+  kDrnkTabPrize = 1,
+  kDrnkTabComments = 2,
+  kDrnkTabAll = 3,
+  kDrnkTabUser1 = 4
+};
 inline constexpr int kDrnkStarTab = 4;
 std::string DrnkTabTitle(int tab);
 

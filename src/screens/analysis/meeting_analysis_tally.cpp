@@ -30,21 +30,21 @@ void AddDosuTally(DosuTally& t, int order, int prize, int odds, int popularity, 
 int SectionOfTag(int tag) {
   using namespace drnk_section;
   switch (tag) {
-    case 1:
+    case kSectionTagTurf:
       return kTurf;
-    case 2:
+    case kSectionTagDirt:
       return kDirt;
-    case 3:
+    case kSectionTagFavourite:
       return kFavourite;
-    case 4:
+    case kSectionTagGraded:
       return kGraded;
-    case 5:
+    case kSectionTagSpecial:
       return kSpecial;
-    case 6:
+    case kSectionTagOrdinary:
       return kOrdinary;
-    case 7:
+    case kSectionTagTwoYearOld:
       return kTwoYearOld;
-    case 8:
+    case kSectionTagThreeYearOld:
       return kThreeYearOld;
     default:
       return kAll;

@@ -62,8 +62,19 @@ struct KAKC_RD {
   std::array<DosuTally, kDrnkSections> sections{};
 };
 
-// The section of a section button's tag ("全成績" 0 … "3歳戦" 8); other tags
-// give section 0.
+// The section buttons' tags, in the buttons' order ("全成績" 0 … "3歳戦" 8).
+enum DrnkSectionTag : int {
+  kSectionTagAll = 0,
+  kSectionTagTurf = 1,
+  kSectionTagDirt = 2,
+  kSectionTagFavourite = 3,
+  kSectionTagGraded = 4,
+  kSectionTagSpecial = 5,
+  kSectionTagOrdinary = 6,
+  kSectionTagTwoYearOld = 7,
+  kSectionTagThreeYearOld = 8,
+};
+// The section of a section button's tag; other tags give section 0.
 int SectionOfTag(int tag);
 
 // Counters of a race class, by index (kClass* below).

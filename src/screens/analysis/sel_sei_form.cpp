@@ -244,11 +244,11 @@ std::string SelSeiCellText(std::string_view state, int meeting) {
 std::optional<Color> SelSeiSeasonColor(std::string_view state, int year, int row, int col) {
   if (state.empty()) return std::nullopt;
   switch (MeetingSeason(SelSeiFirstDayKey(KaisaiSelKey(year, row + 1, col)), "")) {
-    case 1:
+    case kSeasonSpring:
       return ColorFromRgb(0x80FFFF);
-    case 2:
+    case kSeasonSummer:
       return ColorFromRgb(0x80FF80);
-    case 3:
+    case kSeasonAutumn:
       return ColorFromRgb(0xFFFF80);
     default:
       return std::nullopt;

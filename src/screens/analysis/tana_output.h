@@ -22,6 +22,8 @@ inline constexpr int kText = 0, kTanaCsv = 1, kHtml = 2, kCsv = 3;
 inline constexpr int kRangeText = 20, kRangeHtml = 22, kRangeCsv = 23, kRangeTabs = 24;
 inline constexpr int kAllText = 100, kAllTanaCsv = 101, kAllHtml = 102, kAllCsv = 103;
 inline constexpr int kClipboard = 1000;
+// The form of a code (code mod 10): kText, kTanaCsv, kHtml, kCsv, or a range's tabs.
+inline constexpr int kFormWidth = 10, kTabsForm = kRangeTabs % kFormWidth;
 }  // namespace tana_out
 
 // Writer modes: 0 the whole table of the chosen distance, 1 one distance of

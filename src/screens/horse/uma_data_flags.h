@@ -84,6 +84,14 @@ namespace zelq {
 
 // The tabs: 0-4 and 8-14 past-run grids, 5-7 the finish counts, 15-20 the
 // user tabs "★１" to "★６".
+// clang-format off
+enum UmaTab : int {
+  kUmaTabRuns1 = 0, kUmaTabRuns2 = 1, kUmaTabTime = 2, kUmaTabLap = 3, kUmaTabPayout = 4, kUmaTabDosu1 = 5,
+  kUmaTabDosu2 = 6, kUmaTabDosu3 = 7, kUmaTabAllComments = 8, kUmaTabResultComments = 9,
+  kUmaTabForecastComments = 10, kUmaTabRaceComments = 11, kUmaTabKolComments = 12, kUmaTabKolMemos = 13,
+  kUmaTabAll = 14, kUmaTabUser1 = 15,
+};
+// clang-format on
 inline constexpr int kUmaTabCount = 21;
 inline constexpr int kUmaFirstDosuTab = 5;
 inline constexpr int kUmaLastDosuTab = 7;

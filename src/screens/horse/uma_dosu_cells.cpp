@@ -38,8 +38,10 @@ class DosuTabCells {
 
   DosuEntry At(int pair, int row) const {
     switch (show_.tab) {
-      case 0: return Tab1(pair, row);
-      case 1: return Tab2(pair, row);
+      case kDosuTab1:
+        return Tab1(pair, row);
+      case kDosuTab2:
+        return Tab2(pair, row);
       default: return Tab3(pair, row);
     }
   }
@@ -206,12 +208,29 @@ class DosuTabCells {
     if (row == 0) return DosuTitleEntry(FilterTitle(DosuU8(u8"ローテーション別")));
     if (row >= 1 && row <= 6) {
       std::string label;
+      enum RotaRow {
+        kRotaConsecutive = 1,
+        kRotaTwoWeeks = 2,
+        kRotaThreeWeeks = 3,
+        kRotaFourToSix = 4,
+        kRotaToLimit = 5
+      };
       switch (row) {
-        case 1: label = DosuU8(u8"  連闘"); break;
-        case 2: label = DosuU8(u8"  ２週"); break;
-        case 3: label = DosuU8(u8"  ３週"); break;
-        case 4: label = DosuU8(u8" 4～6週"); break;
-        case 5: label = SJ(u8" 7～") + StrFormat("%1d", weeks - 1) + SJ(u8"週"); break;
+        case kRotaConsecutive:
+          label = DosuU8(u8"  連闘");
+          break;
+        case kRotaTwoWeeks:
+          label = DosuU8(u8"  ２週");
+          break;
+        case kRotaThreeWeeks:
+          label = DosuU8(u8"  ３週");
+          break;
+        case kRotaFourToSix:
+          label = DosuU8(u8" 4～6週");
+          break;
+        case kRotaToLimit:
+          label = SJ(u8" 7～") + StrFormat("%1d", weeks - 1) + SJ(u8"週");
+          break;
         default: label = StrFormat("%2d", weeks) + SJ(u8"週以上"); break;
       }
       return DosuRowEntry(label, Cell(d_.interval[static_cast<size_t>(row - 1)]), IntervalClass(ref_.interval, weeks) == row - 1);
@@ -233,8 +252,10 @@ class DosuTabCells {
 
 int DosuRowCount(int tab) {
   switch (tab) {
-    case 0: return 16;
-    case 1: return 14;
+    case kDosuTab1:
+      return 16;
+    case kDosuTab2:
+      return 14;
     default: return 13;
   }
 }

@@ -22,6 +22,8 @@ inline constexpr Color kDosuTitleBack = 0xC03F40;
 inline constexpr Color kDosuLabelBack = 0xFFFFC0;
 inline constexpr int kDosuColumns = 6;
 
+// The count tabs, less kUmaFirstDosuTab.
+enum DosuTab : int { kDosuTab1 = 0, kDosuTab2 = 1, kDosuTab3 = 2 };
 // Rows of a count tab: 16, 14 and 13.
 int DosuRowCount(int tab);
 

@@ -216,10 +216,20 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
     case kUmaNyusen: t = ChakuText(r.OSNyusen, r.OSIjyo); OrderBack(r.OSNyusen, c); return;
     case kUmaAgeLimit:
       switch (r.OSSyubetu) {
-        case 11: t = SJ(u8"２歳"); return;
-        case 12: t = SJ(u8"３歳"); return;
-        case 13: case 18: t = SJ(u8"３上"); return;
-        case 14: case 19: t = SJ(u8"４上"); return;
+        case kRaceKind2yo:
+          t = SJ(u8"２歳");
+          return;
+        case kRaceKind3yo:
+          t = SJ(u8"３歳");
+          return;
+        case kRaceKind3up:
+        case kRaceKindJump3up:
+          t = SJ(u8"３上");
+          return;
+        case kRaceKind4up:
+        case kRaceKindJump4up:
+          t = SJ(u8"４上");
+          return;
         default: t = SJ(u8"不明"); c.style.text = vga::kSilver; return;
       }
     case kUmaRestriction: {

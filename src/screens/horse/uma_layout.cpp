@@ -9,6 +9,7 @@
 #include "foundation/item_strings.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_grid_cells.h"
 
 namespace zelq {
@@ -95,16 +96,24 @@ constexpr int kLapChars = 5;
 
 std::span<const int> UmaTabItemOrder(int tab) {
   switch (tab) {
-    case 0: return kOrderA;
-    case 1: return kOrderB;
-    case 2: return kOrderC;
-    case 3: return kOrderD;
-    case 4: return kOrderE;
-    case 8: return kOrderF;
-    case 14: return kMasterOrder;
+    case kUmaTabRuns1:
+      return kOrderA;
+    case kUmaTabRuns2:
+      return kOrderB;
+    case kUmaTabTime:
+      return kOrderC;
+    case kUmaTabLap:
+      return kOrderD;
+    case kUmaTabPayout:
+      return kOrderE;
+    case kUmaTabAllComments:
+      return kOrderF;
+    case kUmaTabAll:
+      return kMasterOrder;
     default: break;
   }
-  if (tab >= 9 && tab <= 13) return kOrderG[tab - 9];
+  if (tab >= kUmaTabResultComments && tab <= kUmaTabKolMemos)
+    return kOrderG[tab - kUmaTabResultComments];
   return {};
 }
 

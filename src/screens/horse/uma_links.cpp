@@ -9,6 +9,7 @@
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
+#include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
 
 namespace zelq {
@@ -54,16 +55,20 @@ std::string DamLineKey(const O_UD& horse, const std::function<std::string()>& re
 
 std::string TodaySameKey(const O_UD& horse, int tag) {
   switch (tag) {
-    case 0:
+    case kRunnersOfJockey:
       if (horse.OUKisi.KCCode <= 0) return {};
       return horse.OUKisi.KCName.str() + StrFormat("%5.5d", horse.OUKisi.KCCode);
-    case 1:
+    case kRunnersOfTrainer:
       if (horse.OUChok.KCCode <= 0) return {};
       return horse.OUChok.KCName.str() + StrFormat("%5.5d", horse.OUChok.KCCode);
-    case 2: return horse.OUOwnrName;
-    case 3: return horse.OUBrdrName;
-    case 4: return horse.OUFName.str();
-    case 5: return horse.OUMFName.str();
+    case kRunnersOfOwner:
+      return horse.OUOwnrName;
+    case kRunnersOfBreeder:
+      return horse.OUBrdrName;
+    case kRunnersOfSire:
+      return horse.OUFName.str();
+    case kRunnersOfDamSire:
+      return horse.OUMFName.str();
     default: return {};
   }
 }

@@ -86,6 +86,31 @@ struct CellPaint {
 };
 
 // The card's display switches that the drawing and the item texts read.
+// The items of the 60-run views' bar, by their choice numbers.
+enum CompactLeftItem : int {
+  kLeftDistance = 0,
+  kLeftClass = 1,
+  kLeftCorners = 2,
+  kLeftRaceMark1 = 3,
+  kLeftRaceMark2 = 4,
+  kLeftRaceMark3 = 5,
+};
+enum CompactMidItem : int {
+  kMidStyle = 0,
+  kMidPlace = 1,
+  kMidHorseMark1 = 2,
+  kMidHorseMark8 = 9,
+  kMidGoing = 10
+};
+enum CompactRightItem : int {
+  kRightHosei = 0,
+  kRightChakujun = 1,
+  kRightMargin = 2,
+  kRightNinki = 3,
+  kRightLast3fRank = 4,
+  kRightLast3f = 5,
+};
+
 struct CardDrawState {
   bool confirmedOrder = true;
   bool fadeMark1 = false;
@@ -101,7 +126,7 @@ struct CardDrawState {
   int rotaChoice = 0;            // cbxRota: 0 着順 ... 29 着差
   int rotaWidth = 0;             // cbxRotaWidth: 0 自動, else 2 x index characters
   int colourBase = 100;          // udHTST
-  // The 60-run views' bar.
+  // The 60-run views' bar (CompactLeftItem, CompactMidItem, CompactRightItem).
   int leftItem = 0;              // 距離, クラス, 3-4角, Ｒ印1, R印2, R印3
   int midItem = 0;               // 脚質, 場所, 馬印1..8, 馬場
   int rightItem = 0;             // 補正, 着順, 着差, 人気, 3F順, 上3F

@@ -107,29 +107,29 @@ bool RaceCard::OpenUmaData(int n) {
 }
 
 void RaceCard::FunctionKeyPressed(int code) {
-  if (code == 12) {
+  if (code == kCardKeyClose) {
     if (view_ != nullptr) view_->CloseWindow();
-  } else if (code == 8) {
+  } else if (code == kCardKeyOutput) {
     if (view_ != nullptr) view_->PopupOutputMenu();
-  } else if (code == 3 || code == 4) {
-    if (view_ != nullptr) view_->PopupSearchMenu(code == 4);
-  } else if (code == 9) {
+  } else if (code == kCardKeySearch || code == kCardKeyTrendSearch) {
+    if (view_ != nullptr) view_->PopupSearchMenu(code == kCardKeyTrendSearch);
+  } else if (code == kCardKeyResults) {
     PressResults();
-  } else if (code == 10) {
+  } else if (code == kCardKeyOdds) {
     OpenCardLink(*this, CardLink::kOdds);
-  } else if (code == 2 || code == 22) {
+  } else if (code == kCardKeyForecastComment || code == kCardKeyResultComment) {
     // The forecast and result comments of the cursor runner; the entry-list
     // card has no result comment.
-    StartCommentEntry(*this, code == 2 ? 0 : 1);
-  } else if (code == 24) {
+    StartCommentEntry(*this, code == kCardKeyForecastComment ? 0 : 1);
+  } else if (code == kCardKeyExtraData) {
     if (view_ != nullptr) view_->PopupOutLinkMenu();
-  } else if (code == 29) {
+  } else if (code == kCardKeyRaceComment) {
     EditRaceComment(*this);
   } else if (IsCardLinkKey(code)) {
     PressCardLinkKey(*this, code);
-  } else if (code == 30) {
+  } else if (code == kCardKeyLoadOdds) {
     DownloadCardRealtime(*this, card_rt::kAllOdds);  // Shift+F10 "オッズ取得"
-  } else if (code == 32) {
+  } else if (code == kCardKeyOtherRaces) {
     if (view_ != nullptr && (kind == kCardNormal || kind == kCardEntryList)) view_->PopupOtherRaces();
   } else {
     CurrentCardHooks().FunctionKey(*this, code);

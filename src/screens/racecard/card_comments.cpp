@@ -333,16 +333,16 @@ bool StartCommentEntry(RaceCard& card, int tag) {
 
 int AllRunnerCommentItem(int tag) {
   switch (tag) {
-    case 0:
-      return 37;
-    case 1:
-      return 39;
-    case 2:
-      return 44;
-    case 3:
-      return 45;
-    case 10:
-      return 40;
+    case kAllForecastComment:
+      return kRunnerForecastComment;
+    case kAllResultComment:
+      return kRunnerResultComment;
+    case kAllKolComment:
+      return kRunnerKolComment;
+    case kAllKolNextMemo:
+      return kRunnerKolNextMemo;
+    case kAllHorseComment:
+      return kRunnerHorseComment;
     default:
       return 0;
   }

@@ -42,6 +42,13 @@ std::string RaceCommentText(const RaceCard& card);
 // 10 horse 40; else 0), and per runner its label (the frame in full-width
 // digits + "枠", or "仮枠" without a frame, then "%2d番 " and the name) and
 // its comment of that item, one line each.
+enum AllRunnerCommentTag : int {
+  kAllForecastComment = 0,
+  kAllResultComment = 1,
+  kAllKolComment = 2,
+  kAllKolNextMemo = 3,
+  kAllHorseComment = 10,
+};
 int AllRunnerCommentItem(int tag);
 struct AllRunnerComments {
   std::vector<std::string> labels, comments;

@@ -25,13 +25,20 @@ constexpr Color kJumpColor = 0x80FF80;
 std::string RateTag(const Denma& h) {
   if (IsSpecialRateRace(h.raceKey, h.grade, h.raceKind)) return SJ(u8"(JRAプレミアム)");
   switch (GetSpecialRateKind(h.raceKey, h.grade, h.raceKind)) {
-    case 1: return SJ(u8"(JRA 夏トク)");
-    case 2: return SJ(u8"(JRA ２連福/予定)");
-    case 3: return SJ(u8"(馬連5%UP/予定)");
-    case 4: return SJ(u8"(単勝5%UP/予定)");
-    case 5: return SJ(u8"(単勝・馬連5%UP/予定)");
-    case 6: return SJ(u8"(全券種・払戻率80%+単勝5%UP/予定)");
-    case 7: return SJ(u8"(全券種・払戻率80%/予定)");
+    case kSpecialSummer:
+      return SJ(u8"(JRA 夏トク)");
+    case kSpecialNiRenpuku:
+      return SJ(u8"(JRA ２連福/予定)");
+    case kSpecialUmaren:
+      return SJ(u8"(馬連5%UP/予定)");
+    case kSpecialTan:
+      return SJ(u8"(単勝5%UP/予定)");
+    case kSpecialTanUmaren:
+      return SJ(u8"(単勝・馬連5%UP/予定)");
+    case kSpecialAll80Tan:
+      return SJ(u8"(全券種・払戻率80%+単勝5%UP/予定)");
+    case kSpecialAll80:
+      return SJ(u8"(全券種・払戻率80%/予定)");
     default: return {};
   }
 }

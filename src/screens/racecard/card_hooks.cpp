@@ -35,11 +35,11 @@ void CardHooks::RaceResults(RaceCard& card) {
   }
   const OpenContext ctx{card.ownNode, card.view() != nullptr ? card.view()->OwnerHandle() : nullptr};
   switch (v.Screens().Call(req, ctx)) {
-    case 1:
+    case kSeisekiNotShown:
       // Nothing stored yet: the flash results of the card's odds.
       if (!OpenFlashResults(card)) v.messenger().Show(SJ(u8"成績データがありません"));
       break;
-    case 3:
+    case kSeisekiRebuild:
       // The day changed under the card: the menu loads it again, which
       // closes the cards opened from it.
       v.messenger().Show(SJ(u8"このレースの出馬表を一度閉じます."));

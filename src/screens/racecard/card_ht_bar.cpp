@@ -10,9 +10,15 @@ namespace zelq {
 PastRunFilter HtBarFilter(const CardHtBar& bar) {
   PastRunFilter f = bar.filter;
   switch (bar.surface) {
-    case 1: f.surface = PastRunFilter::kTurf; break;
-    case 2: f.surface = PastRunFilter::kDirt; break;
-    case 3: f.surface = PastRunFilter::kAuto; break;
+    case CardHtBar::kSurfaceTurf:
+      f.surface = PastRunFilter::kTurf;
+      break;
+    case CardHtBar::kSurfaceDirt:
+      f.surface = PastRunFilter::kDirt;
+      break;
+    case CardHtBar::kSurfaceAuto:
+      f.surface = PastRunFilter::kAuto;
+      break;
     default: f.surface = PastRunFilter::kBoth; break;
   }
   return f;

@@ -16,6 +16,7 @@ class RaceCard;
 
 struct CardHtBar {
   // The Tag of the pressed surface button: 0 "芝・ダ", 1 "芝", 2 "ダ", 3 "自動".
+  enum Surface : int { kSurfaceBoth = 0, kSurfaceTurf = 1, kSurfaceDirt = 2, kSurfaceAuto = 3 };
   int surface = 0;
   // cbxLeftItem 0-5 (距離, クラス, 3-4角, Ｒ印1-3), cbxMidItem 0-10 (脚質, 場所,
   // 馬印1-8, 馬場; only while the left item is 0), cbxRightItem 0-5 (補正,

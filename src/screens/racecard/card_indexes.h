@@ -101,6 +101,12 @@ int RunIndexAtWeek(RaceCard& card, int runner, int weeks);
 // race key + "%2.2d,%1d" of row and value; 1: one line, race key + ",%1d" per
 // runner; 2: the same with ",%4d" (modes 1 and 2 only when a value is above
 // 0). True when some runner has a value above 0.
+enum IndexValueKind : int {
+  kIndexZi = 0,
+  kIndexBodyWeight = 1,
+  kIndexBestHosei = 2,
+  kIndexVlx = 3
+};
 bool BuildIndexLines(RaceCard& card, std::vector<std::string>& lines, int lineMode, int valueKind);
 
 }  // namespace zelq

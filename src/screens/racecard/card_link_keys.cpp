@@ -15,9 +15,13 @@ struct CardLinkKey {
 
 // The keys that run one link of the cursor runner or the whole race.
 constexpr CardLinkKey kCardLinkKeys[] = {
-    {5, CardLink::kOtherRank},     {6, CardLink::kTimeRank},     {7, CardLink::kHeadToHead},
-    {11, CardLink::kBetMemo},      {23, CardLink::kPedigree},    {26, CardLink::kHillTraining},
-    {27, CardLink::kZosa},
+    {kCardKeyOtherRank, CardLink::kOtherRank},
+    {kCardKeyTimeRank, CardLink::kTimeRank},
+    {kCardKeyHeadToHead, CardLink::kHeadToHead},
+    {kCardKeyBetMemo, CardLink::kBetMemo},
+    {kCardKeyPedigree, CardLink::kPedigree},
+    {kCardKeyHillTraining, CardLink::kHillTraining},
+    {kCardKeyZosa, CardLink::kZosa},
 };
 
 }  // namespace
@@ -26,7 +30,8 @@ bool IsCardLinkKey(int code) {
   for (const CardLinkKey& k : kCardLinkKeys) {
     if (k.code == code) return true;
   }
-  return code == 25 || code == 28 || code == 31;
+  return code == kCardKeyEarlierEditions || code == kCardKeyMeetingAnalysis ||
+         code == kCardKeySameCourse;
 }
 
 bool PressCardLinkKey(RaceCard& card, int code) {
@@ -34,9 +39,12 @@ bool PressCardLinkKey(RaceCard& card, int code) {
     if (k.code == code) return OpenCardLink(card, k.link);
   }
   switch (code) {
-    case 25: return SearchEarlierEditions(card);
-    case 28: return OpenMeetingAnalysis(card, 0);  // as the button "開催分析"
-    case 31: return SearchSameRace(card, 101);     // "同コースレース検索(１着馬/条件変更可)"
+    case kCardKeyEarlierEditions:
+      return SearchEarlierEditions(card);
+    case kCardKeyMeetingAnalysis:
+      return OpenMeetingAnalysis(card, kMeetingThis);  // as the button "開催分析"
+    case kCardKeySameCourse:
+      return SearchSameRace(card, 101);  // "同コースレース検索(１着馬/条件変更可)"
     default: return false;
   }
 }

@@ -8,6 +8,18 @@ namespace zelq {
 
 class RaceCard;
 
+// The card's key numbers: 2-12 F2-F12, 22-32 Shift+F2-F12, by their commands.
+// clang-format off
+enum CardKeyCode : int {
+  kCardKeyForecastComment = 2, kCardKeySearch = 3, kCardKeyTrendSearch = 4, kCardKeyOtherRank = 5,
+  kCardKeyTimeRank = 6, kCardKeyHeadToHead = 7, kCardKeyOutput = 8, kCardKeyResults = 9, kCardKeyOdds = 10,
+  kCardKeyBetMemo = 11, kCardKeyClose = 12, kCardKeyResultComment = 22, kCardKeyPedigree = 23,
+  kCardKeyExtraData = 24, kCardKeyEarlierEditions = 25, kCardKeyHillTraining = 26, kCardKeyZosa = 27,
+  kCardKeyMeetingAnalysis = 28, kCardKeyRaceComment = 29, kCardKeyLoadOdds = 30, kCardKeySameCourse = 31,
+  kCardKeyOtherRaces = 32,
+};
+// clang-format on
+
 // True for the key numbers (2-12 F2-F12, 22-32 Shift+F2-F12) whose command
 // is a link: F5 other rankings, F6 time ranking, F7 head to head, F11 bet
 // memo, Shift+F3 pedigree table, Shift+F5 earlier editions, Shift+F6 hill

@@ -291,25 +291,25 @@ bool OpenRunnerList(RaceCard& card, int tag) {
   O_UD* r = CursorRunner(card);
   if (r == nullptr) return false;
   static constexpr int kKinds[6] = {1, 3, 6, 7, 8, 10};
-  if (tag < 0 || tag > 5) return false;
+  if (tag < kRunnersOfJockey || tag > kRunnersOfDamSire) return false;
   std::string key;
   switch (tag) {
-    case 0:
+    case kRunnersOfJockey:
       if (r->OUKisi.KCCode > 0) key = r->OUKisi.KCName.str() + StrFormat("%5.5d", r->OUKisi.KCCode);
       break;
-    case 1:
+    case kRunnersOfTrainer:
       if (r->OUChok.KCCode > 0) key = r->OUChok.KCName.str() + StrFormat("%5.5d", r->OUChok.KCCode);
       break;
-    case 2:
+    case kRunnersOfOwner:
       key = r->OUOwnrName;
       break;
-    case 3:
+    case kRunnersOfBreeder:
       key = r->OUBrdrName;
       break;
-    case 4:
+    case kRunnersOfSire:
       key = r->OUFName.str();
       break;
-    case 5:
+    case kRunnersOfDamSire:
       key = r->OUMFName.str();
       break;
   }

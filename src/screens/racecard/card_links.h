@@ -37,6 +37,14 @@ enum class CardLink {
 // did not open.
 bool OpenCardLink(RaceCard& card, CardLink link);
 // "この騎手の騎乗馬一覧" and the other lists of today's runners, Tag 0 to 5.
+enum RunnerListTag : int {
+  kRunnersOfJockey = 0,
+  kRunnersOfTrainer = 1,
+  kRunnersOfOwner = 2,
+  kRunnersOfBreeder = 3,
+  kRunnersOfSire = 4,
+  kRunnersOfDamSire = 5,
+};
 bool OpenRunnerList(RaceCard& card, int tag);
 // Same-course histories of all runners: Tag 0 and 1 (menus), 100 to 103
 // (trend menu); `askFirst` is the trend menu's "実行前に条件や期間を指定する".
@@ -44,6 +52,16 @@ bool OpenSameCourseHistory(RaceCard& card, int tag, bool askFirst);
 // The race searches for this race, a = kind + 100 × finishing range.
 bool SearchSameRace(RaceCard& card, int a);
 // Meeting analysis by the Tag of its command (0 to 5, 10, 11).
+enum MeetingAnalysisTag : int {
+  kMeetingThis = 0,
+  kMeetingSamePlaceYear = 1,
+  kMeetingSamePlaceTwoYears = 2,
+  kMeetingLastYear = 3,
+  kMeetingThreeYears = 4,
+  kMeetingSamePlaceFourYears = 5,
+  kMeetingLastWeek = 10,
+  kMeetingLast30Days = 11,
+};
 bool OpenMeetingAnalysis(RaceCard& card, int tag);
 
 // "JRA-VANﾃﾞｰﾀの表示" (developer mode only): the card's race record in the

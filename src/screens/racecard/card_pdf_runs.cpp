@@ -47,19 +47,19 @@ OS_UD* PdfShownRun(RaceCard& card, int n, int k) {
 
 Color PdfRunBackground(const PdfPageBuilder& b, const OS_UD& os) {
   if (!b.settings().color) return 0;
-  if (b.settings().runColoring == 1) {
+  if (b.settings().runColoring == PdfCardSettings::kColourByFinish) {
     switch (os.OSKakutei) {
-      case 1:
+      case kPlaceFirst:
         return kPdfLightRed;
-      case 2:
+      case kPlaceSecond:
         return kPdfLightCyan;
-      case 3:
+      case kPlaceThird:
         return kPdfLightGreen;
       default:
         return 0;
     }
   }
-  if (b.settings().runColoring == 2) {
+  if (b.settings().runColoring == PdfCardSettings::kColourByStyle) {
     switch (os.OSKyakusitu) {
       case kKyakusituNige:
         return kPdfLightRed;

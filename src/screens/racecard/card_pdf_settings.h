@@ -61,7 +61,8 @@ struct PdfCardSettings {
   bool checkSires = false;    // the pedigree block with check-sire types
   bool checkOwner = false;
   int runItem = 0;            // PdfRunItem: the extra items of a past run
-  int runColoring = 1;        // 0 none, 1 by finish, 2 by running style
+  enum RunColoring : int { kColourNone = 0, kColourByFinish = 1, kColourByStyle = 2 };
+  int runColoring = kColourByFinish;
   bool checkJockey = false;
   bool checkTrainer = false;
   bool virtualNumbers = false;  // horse numbers on a card without frames

@@ -27,33 +27,46 @@ std::string CompactStyleName(const OS_UD& run) {
 
 std::string CompactLeft(const CardDrawState& s, const OS_UD& run) {
   switch (s.leftItem) {
-    case 0: return std::string(1, SurfaceLetterTDSS(run.OSCourseFlags)) + std::to_string(run.OSKyori / 100);
-    case 1: return ClassColText(run.OSClass, run.OSCourseFlags);
-    case 2:
+    case kLeftDistance:
+      return std::string(1, SurfaceLetterTDSS(run.OSCourseFlags)) +
+             std::to_string(run.OSKyori / 100);
+    case kLeftClass:
+      return ClassColText(run.OSClass, run.OSCourseFlags);
+    case kLeftCorners:
       return std::to_string(run.OSCorner3) + SJ(u8"→") +
              (run.OSCorner4 != 0 ? std::to_string(run.OSCorner4) : SJ(u8"　"));
-    case 3: case 4: case 5:
-      return QuoteCsvField(TrimBlanks(run.OSRaceMark[static_cast<size_t>(s.leftItem - 3)].view().substr(2)));
+    case kLeftRaceMark1:
+    case kLeftRaceMark2:
+    case kLeftRaceMark3:
+      return QuoteCsvField(TrimBlanks(
+          run.OSRaceMark[static_cast<size_t>(s.leftItem - kLeftRaceMark1)].view().substr(2)));
     default: return {};
   }
 }
 
 std::string CompactMiddle(RaceCard& card, const CardDrawState& s, OS_UD& run) {
-  if (s.midItem == 1) return PlaceCodeName(run.OSJyoCD.view());
-  if (s.midItem >= 2 && s.midItem <= 9) return QuoteCsvField(TrimBlanks(RunUmaMark(card, run, s.midItem - 1)));
-  if (s.midItem == 10) return std::string(BabaLetter(run.OSBaba));
+  if (s.midItem == kMidPlace) return PlaceCodeName(run.OSJyoCD.view());
+  if (s.midItem >= kMidHorseMark1 && s.midItem <= kMidHorseMark8) {
+    return QuoteCsvField(TrimBlanks(RunUmaMark(card, run, s.midItem - 1)));
+  }
+  if (s.midItem == kMidGoing) return std::string(BabaLetter(run.OSBaba));
   return CompactStyleName(run);
 }
 
 std::string CompactRight(const CardDrawState& s, const OS_UD& run) {
   const uint8_t position = static_cast<uint8_t>(ShownPosition(s, run));
   switch (s.rightItem) {
-    case 0: return run.OSHoseiTime != 0 ? Int3TextSp(run.OSHoseiTime) : ChakuText(position, run.OSIjyo);
-    case 1: return ChakuText(position, run.OSIjyo);
-    case 2: return run.OSTimeSa <= 999 ? StrFormat("%3.2d", run.OSTimeSa) : std::string();
-    case 3: return StrFormat("%1d", run.OSNinki) + SJ(u8"人");
-    case 4: return run.OSAgariRank != 0 ? std::to_string(run.OSAgariRank) : std::string();
-    case 5:
+    case kRightHosei:
+      return run.OSHoseiTime != 0 ? Int3TextSp(run.OSHoseiTime) : ChakuText(position, run.OSIjyo);
+    case kRightChakujun:
+      return ChakuText(position, run.OSIjyo);
+    case kRightMargin:
+      return run.OSTimeSa <= 999 ? StrFormat("%3.2d", run.OSTimeSa) : std::string();
+    case kRightNinki:
+      return StrFormat("%1d", run.OSNinki) + SJ(u8"人");
+    case kRightLast3fRank:
+      return run.OSAgariRank != 0 ? std::to_string(run.OSAgariRank) : std::string();
+    case kRightLast3f:
       return run.OSAgari > 0 && run.OSTime > 0 && (run.OSCourseFlags & 2) == 0 ? StrFormat("%3.1f", run.OSAgari / 10.0)
                                                                                : std::string();
     default: return {};

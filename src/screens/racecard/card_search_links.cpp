@@ -165,25 +165,36 @@ DispMeetingAnalysisReq MeetingAnalysisRequest(const RaceCard& card, int tag) {
     for (int i = 1; i <= 12; ++i) req.meetings.push_back(pp + Year2(y) + HexDigit(i) + "1");
   };
   switch (tag) {
-    case 0: req.meetings.push_back(key); break;
-    case 1: allMeetings(year); break;
-    case 2: allMeetings(year); allMeetings(year - 1); break;
-    case 3: req.meetings.push_back(pp + Year2(year - 1) + kn); break;
-    case 4:
+    case kMeetingThis:
+      req.meetings.push_back(key);
+      break;
+    case kMeetingSamePlaceYear:
+      allMeetings(year);
+      break;
+    case kMeetingSamePlaceTwoYears:
+      allMeetings(year);
+      allMeetings(year - 1);
+      break;
+    case kMeetingLastYear:
+      req.meetings.push_back(pp + Year2(year - 1) + kn);
+      break;
+    case kMeetingThreeYears:
       for (int k = 1; k <= 3; ++k) req.meetings.push_back(pp + Year2(year - k) + kn);
       break;
-    case 5:
+    case kMeetingSamePlaceFourYears:
       for (int k = 0; k <= 3; ++k) allMeetings(year - k);
       break;
-    case 10:
-    case 11: {
-      const int span = tag == 10 ? 7 : 29;
+    case kMeetingLastWeek:
+    case kMeetingLast30Days: {
+      const int span = tag == kMeetingLastWeek ? 7 : 29;
       std::string d = Date8Of(card);
       for (int i = 0; i < 4; ++i) d = PrevDayYyyymmdd(d);
       Vlm().GetMeetingIdsAround(d, -span, req.meetings);
       req.days = true;
-      req.title = Date8ToDotText(d) + (tag == 10 ? SJ(u8" までの８日間(のべ") : SJ(u8" までの30日間(のべ")) +
-                  StrFormat("%d", static_cast<int>(req.meetings.size())) + SJ(u8"開催日分)");
+      req.title =
+          Date8ToDotText(d) +
+          (tag == kMeetingLastWeek ? SJ(u8" までの８日間(のべ") : SJ(u8" までの30日間(のべ")) +
+          StrFormat("%d", static_cast<int>(req.meetings.size())) + SJ(u8"開催日分)");
       break;
     }
     default: break;

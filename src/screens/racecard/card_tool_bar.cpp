@@ -58,7 +58,11 @@ const ToolBarCaptionRow* ToolBarCaptionRowOf(int index) {
 
 }  // namespace
 
-int ToolButtonSizeOf(int stored) { return stored == 0 || stored == 2 || stored == 3 ? stored : 1; }
+int ToolButtonSizeOf(int stored) {
+  return stored == kButtonSmall || stored == kButtonSmallest || stored == kButtonMiddle
+             ? stored
+             : kButtonLarge;
+}
 
 const std::array<int, kToolBarPositionCount>& ToolBarOrder() { return kToolBarOrderTable; }
 
@@ -84,9 +88,12 @@ std::string ToolButtonCaption(int index, int size) {
   const char8_t* chain[4] = {row->large, row->middle, row->smallest, row->small};
   const int column = [&] {
     switch (ToolButtonSizeOf(size)) {
-      case 3: return 1;
-      case 2: return 2;
-      case 0: return 3;
+      case kButtonMiddle:
+        return 1;
+      case kButtonSmallest:
+        return 2;
+      case kButtonSmall:
+        return 3;
       default: return 0;
     }
   }();
@@ -122,7 +129,7 @@ ToolBarLayout LayOutToolBar(const ToolBarInput& in) {
     // The button placed last ran past the right edge: it starts a new row.
     if (w < x - 16 && row < 5 && i > 0) {
       top = h * row + 2;
-      x = s == 1 ? anchor % 82 : 1;
+      x = s == kButtonLarge ? anchor % 82 : 1;
       --i;
       wrapIndex = i;
       ++row;
@@ -131,7 +138,7 @@ ToolBarLayout LayOutToolBar(const ToolBarInput& in) {
       if (row < 2 || wrapIndex > 998) break;
       // The last row again, flush right.
       x = std::max(w - x - 30, 0);
-      if (s == 1) {
+      if (s == kButtonLarge) {
         if (anchor < x) {
           x = (x / 82) * 82 + anchor % 82;
         } else if (anchor - 82 > 0 && anchor - 82 < x) {
@@ -150,51 +157,51 @@ ToolBarLayout LayOutToolBar(const ToolBarInput& in) {
     const int p = kToolBarOrderTable[static_cast<size_t>(i)];
     const ToolBarItem& item = in.items[static_cast<size_t>(p)];
     ToolBarPlace& at = out.places[static_cast<size_t>(p)];
-    at.shown = item.shown || p == 1 || p == 18 || p == 19;
+    at.shown = item.shown || p == kToolOtherRace || p == kToolClose || p == kToolDispItems;
     at.left = x;
     at.top = top;
     at.width = item.width;
     at.row = row;
     at.secondLeft = 0;
     switch (p) {
-      case 1:
+      case kToolOtherRace:
         anchor = x;
         add = item.width + 1;
         break;
-      case 2:
+      case kToolOtherRaces:
         if (item.shown) {
           anchor = x;
           at.secondLeft = x + item.width;
           add = item.width + item.secondWidth + 1;
         }
         break;
-      case 3:
+      case kToolRaceMark1:
         anchor = x;
         if (item.shown) add = item.width;
         break;
-      case 4:
+      case kToolRaceMark2:
         anchor = x;
         if (item.shown) {
           at.secondLeft = x + item.width;
           add = item.width + item.secondWidth + 1;
         }
         break;
-      case 5:
+      case kToolTimeRank:
         anchor = x;
         if (item.shown) add = item.width;
         break;
-      case 12:
-      case 17:
+      case kToolLoadOdds:
+      case kToolDispChange:
         if (item.shown) {
           at.secondLeft = x + item.width - 1;
-          add = item.width + item.secondWidth - 1 + (s != 1 ? 2 : 0);
+          add = item.width + item.secondWidth - 1 + (s != kButtonLarge ? 2 : 0);
         }
         break;
-      case 14:
+      case kToolResults:
         if (item.shown) {
           add = item.width;
           if (item.secondShown) {
-            if (s == 1) {
+            if (s == kButtonLarge) {
               at.width = item.width - item.secondWidth;
               at.secondLeft = x + at.width;
             } else {
@@ -204,13 +211,13 @@ ToolBarLayout LayOutToolBar(const ToolBarInput& in) {
           }
         }
         break;
-      case 18:
-        at.left = x + (s != 1 ? 1 : 0);
+      case kToolClose:
+        at.left = x + (s != kButtonLarge ? 1 : 0);
         x += item.width;
-        add = s != 1 ? 1 : 0;
+        add = s != kButtonLarge ? 1 : 0;
         break;
-      case 19: {
-        const int offset = s != 1 ? 3 : 0;
+      case kToolDispItems: {
+        const int offset = s != kButtonLarge ? 3 : 0;
         at.left = x + offset;
         at.secondLeft = x + offset + item.width - 1;
         add = offset + item.width + item.secondWidth - 30;
@@ -233,7 +240,7 @@ BetButtonState BetButtonOf(const BetButtonInput& in) {
   st.caption = SJ(u8"買い目");
   if (!in.validRaceKey) return st;
   const int s = ToolButtonSizeOf(in.size);
-  if (s == 1 || s == 3) st.caption = SJ(u8"買い目･投票");
+  if (s == kButtonLarge || s == kButtonMiddle) st.caption = SJ(u8"買い目･投票");
   if (!in.hasTickets) return st;
   st.colour = BetButtonState::kRed;
   if (in.voteCheck) {

@@ -11,6 +11,16 @@
 namespace zelq {
 
 inline constexpr int kToolBarPositionCount = 24;
+// The positions by their buttons, as the visibility strings number them.
+// clang-format off
+enum ToolBarPosition : int {
+  kToolTextOut = 0, kToolOtherRace = 1, kToolOtherRaces = 2, kToolRaceMark1 = 3, kToolRaceMark2 = 4,
+  kToolTimeRank = 5, kToolOtherRank = 6, kToolTaisen = 7, kToolMeetingAnalysis = 8, kToolHanro = 9,
+  kToolPedigree = 10, kToolDispBottom = 11, kToolLoadOdds = 12, kToolOdds = 13, kToolResults = 14,
+  kToolExtraData = 15, kToolBets = 16, kToolDispChange = 17, kToolClose = 18, kToolDispItems = 19,
+  kToolScanTrend = 20, kToolOddsBet = 21, kToolPdf = 22, kToolPaddock = 23,
+};
+// clang-format on
 // "外部ファイル": the settings pop-up's second column starts with it.
 inline constexpr int kExtraDataPosition = 15;
 // Visibility strings: the defaults and the old arrangement.
@@ -21,6 +31,12 @@ inline constexpr int kPlayRvButtonFlag = 63;
 
 // Button sizes ("WindowFlag" position 2): 0 small (old size), 1 large,
 // 2 smallest, 3 middle. Any other value counts as 1.
+enum ToolButtonSize : int {
+  kButtonSmall = 0,
+  kButtonLarge = 1,
+  kButtonSmallest = 2,
+  kButtonMiddle = 3
+};
 int ToolButtonSizeOf(int stored);
 
 // The positions from left to right, row by row.

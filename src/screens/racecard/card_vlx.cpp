@@ -147,7 +147,7 @@ std::string VlxCell(RaceCard& card, int row, int column) {
 }
 
 bool BuildIndexLines(RaceCard& card, std::vector<std::string>& lines, int lineMode, int valueKind) {
-  if ((valueKind == 2 || valueKind == 3) && card.jumpRace) return false;
+  if ((valueKind == kIndexBestHosei || valueKind == kIndexVlx) && card.jumpRace) return false;
   const Denma& h = card.header;
   const bool dirt = h.IsDirt();
   const bool middle = h.distance > 1600 || (h.distance == 1600 && h.place == 5);
@@ -159,17 +159,17 @@ bool BuildIndexLines(RaceCard& card, std::vector<std::string>& lines, int lineMo
     O_UD& r = card.runners[static_cast<size_t>(n - 1)];
     int value = 0;
     switch (valueKind) {
-      case 0:
+      case kIndexZi:
         value = r.OUEntryValue;
         break;
-      case 1:
+      case kIndexBodyWeight:
         value = r.OUBataiju;
         break;
-      case 2:
+      case kIndexBestHosei:
         CalcBestHoseiTimes(card, n);
         value = r.OUHoseiMax[dirt ? kHoseiOther7 : kHoseiTurf7];
         break;
-      case 3:
+      case kIndexVlx:
         value = StrToIntZ(TrimView(VlxCell(card, n, vlxColumn)));
         break;
       default:

@@ -26,16 +26,21 @@ std::string StyleLetter(const OS_UD& run) {
 }
 
 std::string RightText(const CardDrawState& s, const OS_UD& run) {
-  const int choice = s.rightItem == 0 && run.OSHoseiTime == 0 ? 1 : s.rightItem;
+  const int choice =
+      s.rightItem == kRightHosei && run.OSHoseiTime == 0 ? kRightChakujun : s.rightItem;
   switch (choice) {
-    case 0: return Int3TextSp(run.OSHoseiTime);
-    case 1: return ChakuMark(static_cast<uint8_t>(ShownPosition(s, run)), run.OSIjyo);
-    case 2: return run.OSTimeSa <= 999 ? StrFormat("%3.2d", run.OSTimeSa) : std::string();
-    case 3:
+    case kRightHosei:
+      return Int3TextSp(run.OSHoseiTime);
+    case kRightChakujun:
+      return ChakuMark(static_cast<uint8_t>(ShownPosition(s, run)), run.OSIjyo);
+    case kRightMargin:
+      return run.OSTimeSa <= 999 ? StrFormat("%3.2d", run.OSTimeSa) : std::string();
+    case kRightNinki:
       if (run.OSNinki == 0) return {};
       return run.OSNinki < 10 ? StrFormat("%1.1d", run.OSNinki) + SJ(u8"人") : StrFormat("%2.1d", run.OSNinki);
-    case 4: return StrFormat("%2d", run.OSAgariRank);
-    case 5:
+    case kRightLast3fRank:
+      return StrFormat("%2d", run.OSAgariRank);
+    case kRightLast3f:
       return run.OSAgari > 0 && run.OSTime > 0 && (run.OSCourseFlags & 2) == 0 ? StrFormat("%3d", run.OSAgari)
                                                                                  : std::string();
     default: return {};
@@ -101,9 +106,13 @@ void CompactCell(RaceCard& card, const CardDrawState& s, int item, O_UD& runner,
   const std::string letter(1, SurfaceLetterTDSS(run.OSCourseFlags));
   std::string leftText;
   switch (s.leftItem) {
-    case 0: leftText = letter + StrFormat("%d", run.OSKyori / 100); break;
-    case 1: leftText = StrFormat("%-5s", ClassColText(run.OSClass, run.OSCourseFlags).c_str()); break;
-    case 2:
+    case kLeftDistance:
+      leftText = letter + StrFormat("%d", run.OSKyori / 100);
+      break;
+    case kLeftClass:
+      leftText = StrFormat("%-5s", ClassColText(run.OSClass, run.OSCourseFlags).c_str());
+      break;
+    case kLeftCorners:
       leftText = (run.OSCorner3 == 0 ? std::string("  -") : StrFormat("%2d-", run.OSCorner3)) +
                  (run.OSCorner4 == 0 ? std::string("  ") : StrFormat("%2d", run.OSCorner4));
       break;
@@ -113,7 +122,7 @@ void CompactCell(RaceCard& card, const CardDrawState& s, int item, O_UD& runner,
       l.text = letter;
       l.textColor = faded ? vga::kSilver : text;
       p.pieces.push_back(l);
-      const int slot = s.leftItem - 2;
+      const int slot = s.leftItem - kLeftCorners;
       const std::string_view m = slot >= 1 && slot <= 3 ? run.OSRaceMark[static_cast<size_t>(slot - 1)].view()
                                                         : std::string_view();
       if (RaceMarkPresent(m)) {

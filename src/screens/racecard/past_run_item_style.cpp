@@ -90,9 +90,12 @@ namespace {
 
 Color RankColour(int rank, Color fallback) {
   switch (rank) {
-    case 1: return vga::kYellow;
-    case 2: return vga::kAqua;
-    case 3: return vga::kLime;
+    case kPlaceFirst:
+      return vga::kYellow;
+    case kPlaceSecond:
+      return vga::kAqua;
+    case kPlaceThird:
+      return vga::kLime;
     default: return fallback;
   }
 }

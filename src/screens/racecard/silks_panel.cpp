@@ -126,19 +126,19 @@ FukuCell FukuCellLook(const RaceCard& card, int col, int row, int colCount, bool
   }
   const O_UD& r = card.runners[static_cast<size_t>(index)];
   switch (row) {
-    case 0:
+    case kFukuNumber:
       FukuFrameNumberLook(c, FukuNumberText(card, index), r.OUWakuban);
       break;
-    case 1:
+    case kFukuSilks:
       FukuSilksLook(c, r.OUOwnrCode);
       break;
-    case 2:
+    case kFukuJockey:
       FukuJockeyLook(c, r.OUKisi);
       break;
-    case 3:
+    case kFukuHorseName:
       FukuHorseNameLook(c, r.OUIndex, col);
       break;
-    case 4:
+    case kFukuMark:
       st.draw = CellDraw::kCentre;
       if (popularity) {
         if (r.OUNinki != 0) c.paint.text = StrFormat("%1d ", r.OUNinki) + SJ(u8"人");

@@ -76,6 +76,14 @@ void FukuFrameNumberLook(FukuCell& c, std::string text, uint8_t frame);
 void FukuSilksLook(FukuCell& c, int32_t ownerCode);
 void FukuJockeyLook(FukuCell& c, const KCRecord& kisi);
 void FukuHorseNameLook(FukuCell& c, const UmaIndexEntry& horse, int col);
+// The panel's rows.
+enum FukuPanelRow : int {
+  kFukuNumber = 0,
+  kFukuSilks = 1,
+  kFukuJockey = 2,
+  kFukuHorseName = 3,
+  kFukuMark = 4
+};
 // `popularity`: "人気" is down, else "印".
 FukuCell FukuCellLook(const RaceCard& card, int col, int row, int colCount, bool reverse,
                       bool popularity);

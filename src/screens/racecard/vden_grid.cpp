@@ -4,6 +4,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "store/ck_colors.h"
@@ -44,33 +45,33 @@ VdenCell VdenCellOf(const VdenMaker& maker, int column, int row) {
   if (index < 0) return c;
   const VirtualCardEntry& e = maker.entries[static_cast<size_t>(index)];
   switch (column) {
-    case 0:
+    case kVdenNo:
       c.text = StrFormat("%3d", row);
       c.back = e.marked() ? kVdenRed : kVdenYellow;
       c.ownBack = true;
       break;
-    case 1:
+    case kVdenHorse:
       c.text = std::string(1, e.horse.UXMark == '\0' ? ' ' : e.horse.UXMark) +
                std::string(TrimBlanks(e.horse.UXName.view()));
       c.font = kVdenMaroon;
       break;
-    case 2:
+    case kVdenAge:
       if (e.horse.UXPtr < 0) {
         c.text = SJ(u8"不明");
         c.font = kVdenRed;
       } else {
         c.text = StrFormat("%2d", UmaAgeAtYear(e.horse.UXCode.view(), maker.RaceYear())) + SJ(u8"歳");
-        if (e.horse.UXSex == 2) c.font = kVdenMaroon;
+        if (e.horse.UXSex == kSexFemale) c.font = kVdenMaroon;
       }
       break;
-    case 3:
+    case kVdenJockey:
       c.text = std::string(TrimBlanks(e.jockey.KCName.view()));
       VdenPersonColours(c, e.jockey, 0);
       break;
-    case 4:
+    case kVdenWeight:
       c.text = StrFormat(" %4.1f", e.weight / 10.0);
       break;
-    case 5:
+    case kVdenTrainer:
       if (e.horse.UXChokCode != 0) {
         const KCRecord r = Vlm().GetChok(e.horse.UXChokCode);
         c.text = std::string(ShozokuMark(r.KCArea)) + std::string(TrimBlanks(r.KCName.view()));

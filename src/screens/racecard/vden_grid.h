@@ -10,6 +10,14 @@
 namespace zelq {
 
 inline constexpr int kVdenColumns = 6;
+enum VdenColumn : int {
+  kVdenNo = 0,
+  kVdenHorse = 1,
+  kVdenAge = 2,
+  kVdenJockey = 3,
+  kVdenWeight = 4,
+  kVdenTrainer = 5,
+};
 
 // "No.", "馬名", "年齢", "騎手名", " 斤量", "調教師".
 std::string VdenColumnTitle(int column);

@@ -5,6 +5,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/class_code.h"
 #include "foundation/cp932.h"
 #include "foundation/date_checks.h"
 #include "foundation/horse_ages.h"
@@ -197,22 +198,22 @@ bool VdenMaker::ApplyGradedRaceLine(std::string_view line) {
   in.raceNo = 10;  // graded races are given as race 11
   if (const int e = number(G::Edition); e >= 1 && e <= 999) in.edition = e;
   switch (number(G::AgeKind)) {
-    case 11:
-    case 21:
+    case kRaceKind2yo:
+    case kRaceKindArab2yo:
       in.age = 0;
       break;
-    case 12:
-    case 22:
+    case kRaceKind3yo:
+    case kRaceKindArab3yo:
       in.age = 1;
       break;
-    case 13:
-    case 18:
-    case 23:
+    case kRaceKind3up:
+    case kRaceKindJump3up:
+    case kRaceKindArab3up:
       in.age = 2;
       break;
-    case 14:
-    case 19:
-    case 24:
+    case kRaceKind4up:
+    case kRaceKindJump4up:
+    case kRaceKindArab4up:
       in.age = 3;
       break;
     default:

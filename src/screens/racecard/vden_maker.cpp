@@ -12,6 +12,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "screens/racecard/vden_grid.h"
 
 namespace zelq {
 namespace {
@@ -143,11 +144,21 @@ void VdenMaker::SortByColumn(int column) {
     const std::string name = e.horse.UXName.str();
     std::string key;
     switch (column) {
-      case 0: key = (e.marked() ? "0" : "1") + name; break;
-      case 1: key = name; break;
-      case 2: key = std::string(e.horse.UXCode.view().substr(0, 2)) + name; break;
-      case 3: key = VdenPeopleSortKey(e.jockey) + name; break;
-      case 4: key = StrFormat("%4d", e.weight) + name; break;
+      case kVdenNo:
+        key = (e.marked() ? "0" : "1") + name;
+        break;
+      case kVdenHorse:
+        key = name;
+        break;
+      case kVdenAge:
+        key = std::string(e.horse.UXCode.view().substr(0, 2)) + name;
+        break;
+      case kVdenJockey:
+        key = VdenPeopleSortKey(e.jockey) + name;
+        break;
+      case kVdenWeight:
+        key = StrFormat("%4d", e.weight) + name;
+        break;
       default:
         key = (e.horse.UXChokCode != 0 ? VdenPeopleSortKey(v.GetChok(e.horse.UXChokCode))
                                        : std::string("_")) +

@@ -73,12 +73,18 @@ ListFrameCell ListTitleCell(int item, bool columnRule, int zenLoaded, int listMo
 
 std::string ListRowKey(const OS_UD& r, int kind) {
   switch (kind) {
-    case 1: return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + r.OSKai + r.OSNichi + CellTwo(r.OSRaceNum);
-    case 2: return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + CellTwo(r.OSMonth) + CellTwo(r.OSDay);
-    case 3: return CellTwo(r.OSYear) + CellTwo(r.OSMonth) + CellTwo(r.OSDay);
-    case 4: return CellTwo(r.OSYear) + CellTwo(r.OSMonth);
-    case 5: return CellTwo(r.OSYear);
-    case 6: return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + r.OSKai;
+    case kBorderRace:
+      return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + r.OSKai + r.OSNichi + CellTwo(r.OSRaceNum);
+    case kBorderPlaceDay:
+      return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + CellTwo(r.OSMonth) + CellTwo(r.OSDay);
+    case kBorderDay:
+      return CellTwo(r.OSYear) + CellTwo(r.OSMonth) + CellTwo(r.OSDay);
+    case kBorderMonth:
+      return CellTwo(r.OSYear) + CellTwo(r.OSMonth);
+    case kBorderYear:
+      return CellTwo(r.OSYear);
+    case kBorderMeeting:
+      return CellTwo(r.OSJyoCD) + CellTwo(r.OSYear) + r.OSKai;
     default: return {};
   }
 }

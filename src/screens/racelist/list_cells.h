@@ -16,6 +16,7 @@
 #include "foundation/color.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/list_items.h"
+#include "screens/racelist/list_options.h"
 #include "store/os_ud.h"
 
 namespace zelq {

@@ -11,6 +11,7 @@
 #include "screens/racelist/list_comment_edit.h"
 #include "screens/racelist/work_copy_stores.h"
 #include "userdata/comment_edit.h"
+#include "userdata/comment_import.h"
 #include "userdata/comment_notice.h"
 #include "userdata/comment_stores.h"
 
@@ -107,16 +108,27 @@ WorkCopyCounts ListCommentEdit::mmSetAllRaceCommClick(int kind) {
     std::string out;
     if (!old.empty() && (old != text || !skipSame)) {
       int answer = mode;
-      if (mode == 5) {
+      if (mode == kImportAsk) {
         answer = AskCommentOverwrite(&focus, "", ConflictTitle(row, kind), old, text);
-        if (answer == 0) return false;  // 中止: the summary still follows
+        if (answer == kImportStop) return false;  // 中止: the summary still follows
       }
       ++c.total;
       switch (answer) {
-        case 1: ++c.overwritten; out = text; break;
-        case 2: ++c.skipped; return true;
-        case 3: ++c.joined; out = old + separator + text; break;
-        case 4: ++c.joined; out = text + separator + old; break;
+        case kImportOverwrite:
+          ++c.overwritten;
+          out = text;
+          break;
+        case kImportSkip:
+          ++c.skipped;
+          return true;
+        case kImportAfter:
+          ++c.joined;
+          out = old + separator + text;
+          break;
+        case kImportBefore:
+          ++c.joined;
+          out = text + separator + old;
+          break;
         default: summary = false; return false;
       }
     } else if (!old.empty()) {

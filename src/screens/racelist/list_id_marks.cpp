@@ -199,7 +199,7 @@ std::vector<std::string> NameListEntries(const std::vector<std::string>& lines, 
       if (c != '*' && c != '"' && c != ',') line += c;
     }
     line = std::string(TrimView(line));
-    if (kind == 1 && line.starts_with("(")) {
+    if (kind == kNameListTrainer && line.starts_with("(")) {
       const size_t close = line.find(')');
       if (close != std::string::npos && close > 0) line = std::string(TrimView(line.substr(close + 1)));
     }
@@ -278,18 +278,24 @@ int ListMarker::mmMarkByUmaListClick(int tag) {
 
 std::string ListMarker::RowName(const OS_UD& r, int kind) {
   switch (kind) {
-    case 0: return std::string(r.OSKisi.KCName.view());
-    case 1: return std::string(r.OSChok.KCName.view());
-    case 2: return r.OSBanusiName;
+    case kNameListJockey:
+      return std::string(r.OSKisi.KCName.view());
+    case kNameListTrainer:
+      return std::string(r.OSChok.KCName.view());
+    case kNameListRaceOwner:
+      return r.OSBanusiName;
     default: break;
   }
   int index = 0;
   const TUList* horse = data_.source->FindGroupHorse(r.OSUma.UXCode.view(), &index);
   if (horse == nullptr) return std::string();
   switch (kind) {
-    case 3: return data_.source->GroupRowSubText(index, r.OSRepeat);
-    case 4: return horse->BreederName;
-    case 5: return horse->SireName;
+    case kNameListOwner:
+      return data_.source->GroupRowSubText(index, r.OSRepeat);
+    case kNameListBreeder:
+      return horse->BreederName;
+    case kNameListSire:
+      return horse->SireName;
     default: return horse->DamName;
   }
 }
@@ -302,8 +308,10 @@ int ListMarker::mmMarkByKishuListClick(int tag) {
   MarkCourse c;
   c.progress = true;
   c.check = [&] {
-    if (kind >= 3 && !data_.horsesLoaded) return SJ(u8"事前に「馬データ」を読み込んで下さい (F11)");
-    if (kind == 2 && !data_.ownersLoaded) return SJ(u8"事前に「レース当時の馬主」を読み込んで下さい(検索メニュー内)");
+    if (kind >= kNameListOwner && !data_.horsesLoaded)
+      return SJ(u8"事前に「馬データ」を読み込んで下さい (F11)");
+    if (kind == kNameListRaceOwner && !data_.ownersLoaded)
+      return SJ(u8"事前に「レース当時の馬主」を読み込んで下さい(検索メニュー内)");
     return std::string();
   };
   c.input = [&] {

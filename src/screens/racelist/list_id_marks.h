@@ -38,6 +38,15 @@ int MarkRowsByUmaEntries(std::vector<OS_UD>& rows, const std::vector<std::string
 
 // The kinds of the name lists: 0 jockey, 1 trainer, 2 race-time owner,
 // 3 current owner, 4 breeder, 5 sire, 6 dam.
+enum NameListKind : int {
+  kNameListJockey = 0,
+  kNameListTrainer = 1,
+  kNameListRaceOwner = 2,
+  kNameListOwner = 3,
+  kNameListBreeder = 4,
+  kNameListSire = 5,
+  kNameListDam = 6,
+};
 inline constexpr int kNameListKinds = 7;
 const char8_t* NameListKindName(int kind);
 // A name as the lists compare it.

@@ -365,10 +365,20 @@ bool PaintRunItemLow(int item, Ctx& x) {
     case kListClassName: c.text = ClassShortText(r.OSClass, r.OSCourseFlags); return true;
     case kListAgeLimit:
       switch (r.OSSyubetu) {
-        case 11: c.text = SJ(u8"２歳"); break;
-        case 12: c.text = SJ(u8"３歳"); break;
-        case 13: case 18: c.text = SJ(u8"３上"); break;
-        case 14: case 19: c.text = SJ(u8"４上"); break;
+        case kRaceKind2yo:
+          c.text = SJ(u8"２歳");
+          break;
+        case kRaceKind3yo:
+          c.text = SJ(u8"３歳");
+          break;
+        case kRaceKind3up:
+        case kRaceKindJump3up:
+          c.text = SJ(u8"３上");
+          break;
+        case kRaceKind4up:
+        case kRaceKindJump4up:
+          c.text = SJ(u8"４上");
+          break;
         default: c.text = SJ(u8"不明"); c.font = kSilver; break;
       }
       return true;

@@ -84,29 +84,31 @@ void SortWithinRaces(std::vector<OS_UD>& rows, std::vector<OS_UD>* zen, int orde
 std::string BorderChoiceKey(const OS_UD& r, int c) {
   std::string key;
   switch (c) {
-    case 1:
+    case kBorderRace:
       key = r.OSRaceNum.view();
       key += r.OSJyoCD.view();
       key += r.OSYear.view();
       key += r.OSMonth.view();
       key += r.OSDay.view();
       break;
-    case 2:
+    case kBorderPlaceDay:
       key = r.OSJyoCD.view();
       key += r.OSYear.view();
       key += r.OSMonth.view();
       key += r.OSDay.view();
       break;
-    case 3:
+    case kBorderDay:
       key = r.OSYear.view();
       key += r.OSMonth.view();
       key += r.OSDay.view();
       break;
-    case 4:
+    case kBorderMonth:
       key = r.OSYear.view();
       key += r.OSMonth.view();
       break;
-    case 5: key = r.OSYear.view(); break;
+    case kBorderYear:
+      key = r.OSYear.view();
+      break;
     default: break;
   }
   return key;
@@ -114,16 +116,16 @@ std::string BorderChoiceKey(const OS_UD& r, int c) {
 
 int ChooseBorderLine(const std::vector<OS_UD>& rows) {
   const int n = static_cast<int>(rows.size());
-  if (n < 3) return 0;
+  if (n < 3) return kBorderNone;
   const int d = DateNumYymmdd(RunDate6(rows.front())) - DateNumYymmdd(RunDate6(rows.back())) + 1;
-  if (d <= 6 && n > 36 * d) return 1;
-  if (d > 6 && n / static_cast<double>(d / 7) > 180) return 1;
-  if (d > 180 && n / (d / 365.0) > 5000) return 1;
+  if (d <= 6 && n > 36 * d) return kBorderRace;
+  if (d > 6 && n / static_cast<double>(d / 7) > 180) return kBorderRace;
+  if (d > 180 && n / (d / 365.0) > 5000) return kBorderRace;
   // Long lists are judged by their head and tail.
   const bool sampled = n > 5000;
   const int firstPass = sampled ? 1000 : n;
   const int t = sampled ? 1000 + (n - 2000) : firstPass;
-  for (int c = 1; c <= 5; ++c) {
+  for (int c = kBorderRace; c <= kBorderYear; ++c) {
     int j = -1;
     std::string prev, key;
     for (int i = 0; i < firstPass; ++i) {
@@ -148,7 +150,7 @@ int ChooseBorderLine(const std::vector<OS_UD>& rows) {
       if (run >= 2 && run <= 13) return c;
     }
   }
-  return 0;
+  return kBorderNone;
 }
 
 bool HideSumLayoutItem(std::string& layout, int item) {

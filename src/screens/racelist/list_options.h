@@ -30,6 +30,17 @@ std::string InRaceSortKey(const OS_UD& row, int order);
 // the whole run.
 void SortWithinRaces(std::vector<OS_UD>& rows, std::vector<OS_UD>* zen, int order, bool dateAscending);
 
+// The cbxBorderLine items, as the stored option numbers them.
+enum BorderLine : int {
+  kBorderNone = 0,
+  kBorderRace = 1,
+  kBorderPlaceDay = 2,
+  kBorderDay = 3,
+  kBorderMonth = 4,
+  kBorderYear = 5,
+  kBorderMeeting = 6,
+};
+
 // ChooseBorderLine: the cbxBorderLine item (0 "区切らない" .. 5 "年で区切る")
 // for rows kept newest first, from the list's density and the average run
 // of equal keys; never 6 ("開催で区切る(注)").

@@ -29,11 +29,21 @@ void SortUniqueKeys(std::vector<std::string>& keys) {
 std::string AllChakuTitle(std::string_view title, int tag) {
   const char8_t* words = nullptr;
   switch (tag) {
-    case 0: words = u8"全着順一覧"; break;
-    case 1: words = u8"全着順内別検索"; break;
-    case 2: words = u8"同データ絞込み検索"; break;
-    case 11: words = u8"同日の同場で別検索"; break;
-    case 12: words = u8"同回開催全日で別検索"; break;
+    case kAllChakuList:
+      words = u8"全着順一覧";
+      break;
+    case kAllChakuSearch:
+      words = u8"全着順内別検索";
+      break;
+    case kAllChakuSameHorse:
+      words = u8"同データ絞込み検索";
+      break;
+    case kAllChakuSameDayPlace:
+      words = u8"同日の同場で別検索";
+      break;
+    case kAllChakuSameMeeting:
+      words = u8"同回開催全日で別検索";
+      break;
     default: return {};
   }
   std::string t(title);
@@ -60,7 +70,7 @@ std::vector<std::string> AllChakuKeys(const std::vector<OS_UD>& rows, int first,
   for (int i = first; i <= last && i < static_cast<int>(rows.size()); ++i) {
     const OS_UD& r = rows[static_cast<size_t>(i)];
     std::string key = std::string(r.OSJyoCD.view()) + std::string(r.OSYear.view()) + r.OSKai;
-    if (tag == 12) {
+    if (tag == kAllChakuSameMeeting) {
       // A meeting key is no race key: its days stand in for it.
       if (days) {
         for (std::string& d : days(key)) {
@@ -70,11 +80,11 @@ std::vector<std::string> AllChakuKeys(const std::vector<OS_UD>& rows, int first,
       continue;
     }
     key += r.OSNichi;
-    if (tag <= 2) key += std::string(r.OSRaceNum.view());
-    if (tag == 2) key += std::string(r.OSUmaban.view());
+    if (tag <= kAllChakuSameHorse) key += std::string(r.OSRaceNum.view());
+    if (tag == kAllChakuSameHorse) key += std::string(r.OSUmaban.view());
     if (IsRaceKey(key)) keys.push_back(std::move(key));
   }
-  if (tag == 11 || tag == 12) SortUniqueKeys(keys);
+  if (tag == kAllChakuSameDayPlace || tag == kAllChakuSameMeeting) SortUniqueKeys(keys);
   return keys;
 }
 

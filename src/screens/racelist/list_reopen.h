@@ -19,6 +19,13 @@ class PrevRunSource;
 // The new window's title for mmDispAllChakuClick's tag (0, 1, 2, 11, 12):
 // this window's title, "→" when that is not empty, and the tag's words;
 // empty for any other tag.
+enum AllChakuTag : int {
+  kAllChakuList = 0,
+  kAllChakuSearch = 1,
+  kAllChakuSameHorse = 2,
+  kAllChakuSameDayPlace = 11,
+  kAllChakuSameMeeting = 12,
+};
 std::string AllChakuTitle(std::string_view title, int tag);
 
 // The 6-character day keys the calendar holds for a 5-character meeting

@@ -28,17 +28,35 @@ int OwnerEntry(const HorseGroup& g, int at, int copy) {
 }
 
 // The value of kind k (0 owner .. 5 birth month, 6 birthplace) of the
-// horse entry `at` for a row of copy number `copy`.
+// horse entry `at` for a row of copy number `copy`: the tally kind less
+// kSumKindOwner, in the kinds' order.
+enum MatchedValue : int {
+  kMatchedOwner = 0,
+  kMatchedBreeder = 1,
+  kMatchedSire = 2,
+  kMatchedDamSire = 3,
+  kMatchedColour = 4,
+  kMatchedBirthMonth = 5,
+  kMatchedBirthPlace = 6,
+};
+
 std::string HorseValue(const HorseGroup& g, int k, int at, int copy) {
   const TUList& u = g.UmaGroup[static_cast<size_t>(at)];
   switch (k) {
-    case 0: return g.GroupRowSubText(at, copy);
-    case 1: return u.BreederName;
-    case 2: return u.SireName;
-    case 3: return u.DamSireName;
-    case 4: return std::string(CoatColorName(u.Entry.UXKeiro));
-    case 5: return StrFormat("%2d", StrToIntZ(u.Entry.UXBirth.view().substr(0, 2))) + SJ(u8"月生");
-    case 6: return u.Birthplace;
+    case kMatchedOwner:
+      return g.GroupRowSubText(at, copy);
+    case kMatchedBreeder:
+      return u.BreederName;
+    case kMatchedSire:
+      return u.SireName;
+    case kMatchedDamSire:
+      return u.DamSireName;
+    case kMatchedColour:
+      return std::string(CoatColorName(u.Entry.UXKeiro));
+    case kMatchedBirthMonth:
+      return StrFormat("%2d", StrToIntZ(u.Entry.UXBirth.view().substr(0, 2))) + SJ(u8"月生");
+    case kMatchedBirthPlace:
+      return u.Birthplace;
     default: return {};
   }
 }
@@ -70,7 +88,7 @@ MatchedHorses ShowMatchedHorses(SumEngine& e, std::string_view text) {
   out.status = MatchedHorses::kFound;
   const HorseGroup& g = *e.horses;
   const std::vector<OS_UD>& rows = *e.rows;
-  const int k = e.kind == 155 ? 6 : e.kind - 22;
+  const int k = e.kind == kSumKindBirthPlace ? kMatchedBirthPlace : e.kind - kSumKindOwner;
   SharedState& s = Shared();
   const int divisor = std::max(1, s.BeginProgress(e.last, e.first));
   const int end = std::min(e.last, static_cast<int>(rows.size()) - 1);

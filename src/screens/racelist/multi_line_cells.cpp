@@ -345,7 +345,7 @@ ThreeLineCell ThreeLineTitleCell(int column, int zenLoaded, int listMode) {
   ThreeLineCell c;
   if (column < 0 || column >= kThreeLineColumnsZen) return c;
   c.paint = true;
-  c.back = column >= 3 ? kRed : kBlue;
+  c.back = column >= kThreeLinePrevRace ? kRed : kBlue;
   ThreeLinePart p;
   p.text = RelabelPrevRunText(detail::SjisFromU8(kTitles[column]), zenLoaded, listMode);
   p.font = kWhite;
@@ -363,19 +363,19 @@ ThreeLineCell ThreeLineDataCell(const ListGridData& data, const ListItemState& s
   const size_t index = static_cast<size_t>(at);
   Cx x{cell, state, source, base, (*data.rows)[index], index};
   switch (column) {
-    case 0:
+    case kThreeLineRace:
       RaceColumn(x, data);
       break;
-    case 1:
+    case kThreeLineHorse:
       HorseColumn(x, data);
       break;
-    case 2:
+    case kThreeLineResult:
       ResultColumn(x, data);
       break;
-    case 3:
+    case kThreeLinePrevRace:
       PrevRaceColumn(x, data.ZenEntry(index));
       break;
-    case 4:
+    case kThreeLinePrevResult:
       PrevResultColumn(x, data.ZenEntry(index));
       break;
     default:

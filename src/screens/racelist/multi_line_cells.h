@@ -44,6 +44,14 @@ struct ThreeLineCell {
   std::vector<ThreeLinePart> parts;
 };
 
+enum ThreeLineColumn : int {
+  kThreeLineRace = 0,
+  kThreeLineHorse = 1,
+  kThreeLineResult = 2,
+  kThreeLinePrevRace = 3,
+  kThreeLinePrevResult = 4,
+};
+
 // The title of column 0-4: white on blue (0-2) or red (3, 4), relabelled in
 // next-run mode and interval lists.
 ThreeLineCell ThreeLineTitleCell(int column, int zenLoaded, int listMode);

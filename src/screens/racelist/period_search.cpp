@@ -28,9 +28,15 @@ std::string CheckRangeDates(const DlogS1Model& d) {
 
 void TakeRange(RaceSearch& s, const DlogS1Model& d) {
   switch (d.RangeKind) {
-    case 2: s.ReadTo = d.EndDate; break;
-    case 3: s.RangeMonths = d.MaxMonths; break;
-    case 4: s.RangeRows = d.MaxCount; break;
+    case DlogS1Model::kItemEndDate:
+      s.ReadTo = d.EndDate;
+      break;
+    case DlogS1Model::kItemMonths:
+      s.RangeMonths = d.MaxMonths;
+      break;
+    case DlogS1Model::kItemMaxCount:
+      s.RangeRows = d.MaxCount;
+      break;
     default: break;
   }
   s.RangeKind = d.RangeKind;

@@ -52,30 +52,46 @@ bool ScanItemTakes(int tag, int n, const std::vector<std::string>& h, size_t i, 
     return at;
   };
   switch (tag) {
-    case 0: return d > 0 && d < T;
-    case 2: return d > 0 && d < T && y == Y;
-    case 13: return d > 0 && d < T && (y == Y || y == Y - 1);
-    case 14: return d > 0 && d < T && T - d <= n;
-    case 1: return d > T;
-    case 16: return d > T && y == Y;
-    case 17: return d > T && (y == Y || y == Y + 1);
-    case 15: return d > T && d - T <= n;
-    case 3: {
+    case kScanAllBefore:
+      return d > 0 && d < T;
+    case kScanSameYearBefore:
+      return d > 0 && d < T && y == Y;
+    case kScanSameOrLastYearBefore:
+      return d > 0 && d < T && (y == Y || y == Y - 1);
+    case kScanDaysBefore:
+      return d > 0 && d < T && T - d <= n;
+    case kScanAllAfter:
+      return d > T;
+    case kScanSameYearAfter:
+      return d > T && y == Y;
+    case kScanSameOrNextYearAfter:
+      return d > T && (y == Y || y == Y + 1);
+    case kScanDaysAfter:
+      return d > T && d - T <= n;
+    case kScanRunsBefore: {
       const int p = own >= 0 ? own : insertion(false);
       return k >= p - n && k < p;
     }
-    case 4: {
+    case kScanRunsAfter: {
       const int p = own >= 0 ? own + 1 : insertion(true);
       return k >= p && k < p + n;
     }
-    case 5: return own >= 0 && k == own - n;
-    case 6: return own >= 0 && k == own + n;
-    case 12: return k < n;
-    case 7: return k == n - 1;
-    case 10: return k == 0;
-    case 11: return k == size - 1;
-    case 8: return true;
-    case 9: return d != T;
+    case kScanNthBefore:
+      return own >= 0 && k == own - n;
+    case kScanNthAfter:
+      return own >= 0 && k == own + n;
+    case kScanRunsFromDebut:
+      return k < n;
+    case kScanNthFromDebut:
+      return k == n - 1;
+    case kScanDebut:
+      return k == 0;
+    case kScanLatest:
+      return k == size - 1;
+    case kScanAll:
+      return true;
+    case kScanAllButThis:
+      return d != T;
     default: return false;
   }
 }
@@ -96,24 +112,24 @@ int StoreRunSeason(std::string_view runnerId) {
 
 const std::vector<ScanItem>& ScanBeforeItems() {
   static const std::vector<ScanItem> items = {
-      {0, u8"本レースより前の全レース", nullptr, nullptr},
-      {2, u8"本レースより前の同年全レース", nullptr, nullptr},
-      {13, u8"本レースより前の同年・前年全レース", nullptr, nullptr},
-      {3, u8"本レースより前のn走", u8"n走", u8"レース数"},
-      {5, u8"本レースのn走前の1レース", u8"n戦", u8" n戦目"},
-      {14, u8"本レースよりn日前までの全レース", u8"n日", u8"日数"},
-      {1, u8"本レースより後の全レース", nullptr, nullptr},
-      {16, u8"本レースより後の同年全レース", nullptr, nullptr},
-      {17, u8"本レースより後の同年・翌年全レース", nullptr, nullptr},
-      {4, u8"本レースより後のn走", u8"n走", u8"レース数"},
-      {6, u8"本レースのn走後の1レース", u8"n戦", u8" n戦目"},
-      {15, u8"本レースからn日後までの全レース", u8"n日", u8"日数"},
-      {12, u8"デビューからn走", u8"n走", u8"レース数"},
-      {7, u8"デビューn走目の1レース", u8"n戦", u8" n戦目"},
-      {10, u8"初戦", nullptr, nullptr},
-      {11, u8"最新戦", nullptr, nullptr},
-      {8, u8"全レース", nullptr, nullptr},
-      {9, u8"本レース以外の全レース", nullptr, nullptr},
+      {kScanAllBefore, u8"本レースより前の全レース", nullptr, nullptr},
+      {kScanSameYearBefore, u8"本レースより前の同年全レース", nullptr, nullptr},
+      {kScanSameOrLastYearBefore, u8"本レースより前の同年・前年全レース", nullptr, nullptr},
+      {kScanRunsBefore, u8"本レースより前のn走", u8"n走", u8"レース数"},
+      {kScanNthBefore, u8"本レースのn走前の1レース", u8"n戦", u8" n戦目"},
+      {kScanDaysBefore, u8"本レースよりn日前までの全レース", u8"n日", u8"日数"},
+      {kScanAllAfter, u8"本レースより後の全レース", nullptr, nullptr},
+      {kScanSameYearAfter, u8"本レースより後の同年全レース", nullptr, nullptr},
+      {kScanSameOrNextYearAfter, u8"本レースより後の同年・翌年全レース", nullptr, nullptr},
+      {kScanRunsAfter, u8"本レースより後のn走", u8"n走", u8"レース数"},
+      {kScanNthAfter, u8"本レースのn走後の1レース", u8"n戦", u8" n戦目"},
+      {kScanDaysAfter, u8"本レースからn日後までの全レース", u8"n日", u8"日数"},
+      {kScanRunsFromDebut, u8"デビューからn走", u8"n走", u8"レース数"},
+      {kScanNthFromDebut, u8"デビューn走目の1レース", u8"n戦", u8" n戦目"},
+      {kScanDebut, u8"初戦", nullptr, nullptr},
+      {kScanLatest, u8"最新戦", nullptr, nullptr},
+      {kScanAll, u8"全レース", nullptr, nullptr},
+      {kScanAllButThis, u8"本レース以外の全レース", nullptr, nullptr},
   };
   return items;
 }

@@ -20,6 +20,29 @@ namespace zelq {
 using HorseHistory = std::function<std::vector<std::string>(std::string_view horseKey)>;
 std::vector<std::string> StoreHorseHistory(std::string_view horseKey);
 
+// The tags of mmScanBeforeRaceClick's items, as the menu and the stored
+// choice number them.
+enum ScanBeforeTag : int {
+  kScanAllBefore = 0,
+  kScanAllAfter = 1,
+  kScanSameYearBefore = 2,
+  kScanRunsBefore = 3,
+  kScanRunsAfter = 4,
+  kScanNthBefore = 5,
+  kScanNthAfter = 6,
+  kScanNthFromDebut = 7,
+  kScanAll = 8,
+  kScanAllButThis = 9,
+  kScanDebut = 10,
+  kScanLatest = 11,
+  kScanRunsFromDebut = 12,
+  kScanSameOrLastYearBefore = 13,
+  kScanDaysBefore = 14,
+  kScanDaysAfter = 15,
+  kScanSameYearAfter = 16,
+  kScanSameOrNextYearAfter = 17,
+};
+
 // One item of mmScanBeforeRaceClick's menu.
 struct ScanItem {
   int tag;

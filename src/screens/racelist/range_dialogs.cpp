@@ -154,13 +154,14 @@ void DlogS1Model::Show() {
   months = std::clamp(MaxMonths, 1, kMaxMonths);
   countEdit = std::to_string(MaxCount);
   Accepted = false;
-  item = 1;
-  const int k = RangeKind == 9 ? 7 : RangeKind;
-  if (k >= 0 && k < 8) Choose(k);
+  item = kItemUnlimited;
+  const int k = RangeKind == kRangeKindIdFileToLatest ? kItemIdFileToLatest : RangeKind;
+  if (k >= 0 && k < kItemCount) Choose(k);
 }
 
 bool DlogS1Model::ItemEnabled(int i) const {
-  return !(RangeFixed && (i == 0 || i == 5 || i == 6 || i == 7));
+  return !(RangeFixed && (i == kItemBlank3Months || i == kItemMeeting || i == kItemIdFile ||
+                          i == kItemIdFileToLatest));
 }
 
 int DlogS1Model::GroupHeight(int scalePercent) const {
@@ -185,28 +186,28 @@ void DlogS1Model::StepStartYear(int delta) {
 }
 
 void DlogS1Model::StepEndYear(int delta) {
-  Choose(2);
+  Choose(kItemEndDate);
   int y = 0;
   if (YearOf(endEdit, &y) && y + delta >= 1900 && y + delta <= curYear_) endEdit = WithYear(endEdit, y + delta);
 }
 
 void DlogS1Model::PlusTwelve() {
-  Choose(3);
+  Choose(kItemMonths);
   months = months == 1 ? 12 : std::min(months + 12, kMaxMonths);
 }
 
 void DlogS1Model::MinusTwelve() {
-  Choose(3);
+  Choose(kItemMonths);
   months = months > 12 ? months - 12 : 1;
 }
 
 void DlogS1Model::SetMonths(int n) {
-  Choose(3);
+  Choose(kItemMonths);
   months = std::clamp(n, 1, kMaxMonths);
 }
 
 void DlogS1Model::EndFromMenu(EndMenu which, const std::string* days) {
-  Choose(2);
+  Choose(kItemEndDate);
   const std::string& s = startEdit;
   int endYear = 0;
   if (!YearOf(endEdit, &endYear)) endYear = Split(today_).y;
@@ -258,17 +259,21 @@ bool DlogS1Model::TakePeriod(std::string_view start, std::string_view end) {
   if (!IsRealDate8(start) || !IsRealDate8(end)) return false;
   endEdit = std::string(start);
   startEdit = std::string(end);
-  Choose(2);
+  Choose(kItemEndDate);
   return true;
 }
 
 DlogS1Model::EnterTarget DlogS1Model::EnterOnItem() const {
   switch (item) {
-    case 0:
-    case 1: return EnterTarget::kExecute;
-    case 2: return EnterTarget::kEndDate;
-    case 3: return EnterTarget::kMonths;
-    case 4: return EnterTarget::kCount;
+    case kItemBlank3Months:
+    case kItemUnlimited:
+      return EnterTarget::kExecute;
+    case kItemEndDate:
+      return EnterTarget::kEndDate;
+    case kItemMonths:
+      return EnterTarget::kMonths;
+    case kItemMaxCount:
+      return EnterTarget::kCount;
     default: return EnterTarget::kNone;
   }
 }
@@ -279,18 +284,18 @@ std::string DlogS1Model::Execute() {
                       std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
   // Only the row-count search needs the count; elsewhere a bad text keeps
   // the count it had.
-  if (!number && item == 4) return SJ(u8"検索最大件数には数字を入力して下さい．");
+  if (!number && item == kItemMaxCount) return SJ(u8"検索最大件数には数字を入力して下さい．");
   StartDate = startEdit;
   EndDate = endEdit;
   MaxMonths = months;
   if (number) MaxCount = StrToIntZ(t);
-  RangeKind = item == 7 ? 9 : item;
+  RangeKind = item == kItemIdFileToLatest ? kRangeKindIdFileToLatest : item;
   Accepted = true;
   return {};
 }
 
 void DlogS1Model::Cancel() {
-  if (RangeKind == 7) RangeKind = 9;
+  if (RangeKind == kItemIdFileToLatest) RangeKind = kRangeKindIdFileToLatest;
   Accepted = false;
 }
 

@@ -82,6 +82,19 @@ class DlogS1Model {
     kDays, kWeek, kTwoWeeks, kOneMonth, kThreeMonths, kSixMonths, kOneYear, kThreeYears, kTenYears,
     kEndToday, kJanuaryFirst, kJuneFirst, kEndMenuCount
   };
+  // The radio items; the last is handed over as range kind 9.
+  enum Item {
+    kItemBlank3Months = 0,
+    kItemUnlimited = 1,
+    kItemEndDate = 2,
+    kItemMonths = 3,
+    kItemMaxCount = 4,
+    kItemMeeting = 5,
+    kItemIdFile = 6,
+    kItemIdFileToLatest = 7,
+    kItemCount = 8,
+  };
+  static constexpr int kRangeKindIdFileToLatest = 9;
   static constexpr int kMaxMonths = 1000;
   static constexpr int kGroupHeightWithoutItem7 = 216;
 

@@ -125,6 +125,16 @@ enum RandomMarkItem : int {
   kRandomMarkEvenDays = 3, kRandomMarkEvenRaces = 4,
 };
 
+// The "マーク済みのデータと一致するデータをマーク" items: what a row shares with
+// a marked one.
+enum MarkedRaceItem : int {
+  kMarkedSameRace = 0,
+  kMarkedSameMeeting = 1,
+  kMarkedSameDay = 2,
+  kMarkedSameDayPlace = 3,
+  kMarkedSameCourse = 4,
+};
+
 // The row's payout or popularity that `kind` (tag mod 100 of the payout
 // items) tests against [low, high].
 bool PayoutPasses(const OS_UD& r, int kind, int64_t low, int64_t high);

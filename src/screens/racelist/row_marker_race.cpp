@@ -45,13 +45,13 @@ void ForEachRaceGroup(MarkPass& p, Each each) {
 // The key that "マーク済みのデータと一致するデータをマーク" compares, by tag.
 std::string SpreadKey(const OS_UD& r, int tag) {
   switch (tag) {
-    case 0:
+    case kMarkedSameRace:
       return RunRaceKey(r);
-    case 1:
+    case kMarkedSameMeeting:
       return r.OSJyoCD.str() + r.OSYear.str() + r.OSKai;
-    case 2:
+    case kMarkedSameDay:
       return RunDate6(r);
-    case 3:
+    case kMarkedSameDayPlace:
       return RunDate6(r) + r.OSJyoCD.str();
     default:
       return r.OSJyoCD.str() + StrFormat("%4.4d%3.3d", r.OSKyori, r.OSTrackCD);
@@ -131,7 +131,7 @@ int RowMarker::mmMarkChakusaClick(int) {
 }
 
 int RowMarker::mmMarkMarkedRaceClick(int tag) {
-  if (tag < 0 || tag > 4) return 0;
+  if (tag < kMarkedSameRace || tag > kMarkedSameCourse) return 0;
   MarkCourse c;
   c.progress = true;
   c.pass = [&](MarkPass& p) {

@@ -8,6 +8,7 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
+#include "foundation/course_flags.h"
 #include "foundation/horse_ages.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
@@ -73,12 +74,20 @@ int FirstPrize(const RaView& r) {
 
 bool InOutMatches(uint8_t set, int tc) {
   if (tc > 50) return false;
-  if (tc == 10 || tc == 29) return InSet(set, 1);
+  if (tc == kTrackTurfStraight || tc == kTrackDirtStraight) return InSet(set, kInOutStraight);
   switch (tc) {
-    case 12: case 13: case 14: case 16: case 18: case 19: case 20: case 22: case 26:
-      return InSet(set, 0);
+    case kTrackTurfLeftOuter:
+    case kTrackTurfLeftInnerToOuter:
+    case kTrackTurfLeftOuterToInner:
+    case kTrackTurfLeftOuterTwice:
+    case kTrackTurfRightOuter:
+    case kTrackTurfRightInnerToOuter:
+    case kTrackTurfRightOuterToInner:
+    case kTrackTurfRightOuterTwice:
+    case kTrackDirtRightOuter:
+      return InSet(set, kInOutOuter);
     default:
-      return InSet(set, 2);
+      return InSet(set, kInOutOther);
   }
 }
 
@@ -120,25 +129,40 @@ bool EntriesMatch(const HrView& h, const PayGroup& g, int64_t low, int64_t high)
 
 PayGroup PayoutsOf(const HrView& h, int baken2) {
   switch (baken2) {
-    case 0: return {5, &Get<hr::PayFukusyoPay>};
-    case 1: return HasUmaren(h) ? PayGroup{3, &Get<hr::PayUmarenPay>} : PayGroup{3, &Get<hr::PayWakurenPay>};
-    case 2: return {3, &Get<hr::PayUmarenPay>};
-    case 3: return {3, &Get<hr::PayWakurenPay>};
-    case 4: return {7, &Get<hr::PayWidePay>};
-    case 5: return {6, &Get<hr::PayUmatanPay>};
-    case 6: return {3, &Get<hr::PaySanrenpukuPay>};
+    case kPayPlace:
+      return {5, &Get<hr::PayFukusyoPay>};
+    case kPayRensho:
+      return HasUmaren(h) ? PayGroup{3, &Get<hr::PayUmarenPay>}
+                          : PayGroup{3, &Get<hr::PayWakurenPay>};
+    case kPayUmaren:
+      return {3, &Get<hr::PayUmarenPay>};
+    case kPayWakuren:
+      return {3, &Get<hr::PayWakurenPay>};
+    case kPayWide:
+      return {7, &Get<hr::PayWidePay>};
+    case kPayUmatan:
+      return {6, &Get<hr::PayUmatanPay>};
+    case kPaySanrenpuku:
+      return {3, &Get<hr::PaySanrenpukuPay>};
     default: return {6, &Get<hr::PaySanrentanPay>};
   }
 }
 
 PayGroup PopularitiesOf(const HrView& h, int baken) {
   switch (baken) {
-    case 1: return {3, &Get<hr::PayUmarenNinki>};
-    case 2: return {3, &Get<hr::PayWakurenNinki>};
-    case 3: return {7, &Get<hr::PayWideNinki>};
-    case 4: return HasUmaren(h) ? PayGroup{3, &Get<hr::PayUmarenNinki>} : PayGroup{3, &Get<hr::PayWakurenNinki>};
-    case 5: return {6, &Get<hr::PayUmatanNinki>};
-    case 6: return {3, &Get<hr::PaySanrenpukuNinki>};
+    case kPopUmaren:
+      return {3, &Get<hr::PayUmarenNinki>};
+    case kPopWakuren:
+      return {3, &Get<hr::PayWakurenNinki>};
+    case kPopWide:
+      return {7, &Get<hr::PayWideNinki>};
+    case kPopRensho:
+      return HasUmaren(h) ? PayGroup{3, &Get<hr::PayUmarenNinki>}
+                          : PayGroup{3, &Get<hr::PayWakurenNinki>};
+    case kPopUmatan:
+      return {6, &Get<hr::PayUmatanNinki>};
+    case kPopSanrenpuku:
+      return {3, &Get<hr::PaySanrenpukuNinki>};
     default: return {6, &Get<hr::PaySanrentanNinki>};
   }
 }
@@ -322,8 +346,8 @@ bool RaceMatches(const TSrDlog& c, std::string_view raRec, SearchLookups& lookup
 }
 
 bool NeedsPayoutTest(const TSrDlog& c) {
-  return c.TanLow != 100 || c.TanHigh != 1000000 || c.RenLow != 100 || c.RenHigh != 100000000 || c.Baken != 0 ||
-         c.CNinki1Low != 1 || c.CNinki1High != 28;
+  return c.TanLow != 100 || c.TanHigh != 1000000 || c.RenLow != 100 || c.RenHigh != 100000000 ||
+         c.Baken != kPopNone || c.CNinki1Low != 1 || c.CNinki1High != 28;
 }
 
 bool PayoutMatches(const TSrDlog& c, std::string_view hrRec) {
@@ -336,7 +360,9 @@ bool PayoutMatches(const TSrDlog& c, std::string_view hrRec) {
   if ((c.RenLow != 100 || c.RenHigh != 100000000) && !EntriesMatch(h, PayoutsOf(h, c.Baken2), c.RenLow, c.RenHigh)) {
     return false;
   }
-  if (c.Baken != 0 && !EntriesMatch(h, PopularitiesOf(h, c.Baken), c.HaiNinLow, c.HaiNinHigh)) return false;
+  if (c.Baken != kPopNone &&
+      !EntriesMatch(h, PopularitiesOf(h, c.Baken), c.HaiNinLow, c.HaiNinHigh))
+    return false;
   return true;
 }
 
@@ -614,10 +640,16 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
     const int hi = lookups.FukuOddsHigh(raceId, p, n, abnormality);
     if (lo == 0) return false;
     switch (c.FukuOddsKind) {
-      case 0: if (!InRange(lo, c.FukuOddsLow, c.FukuOddsHigh)) return false; break;
-      case 1: if (hi == 0 || !InRange(hi, c.FukuOddsLow, c.FukuOddsHigh)) return false; break;
-      case 2: if (lo < c.FukuOddsLow || hi > c.FukuOddsHigh) return false; break;
-      case 3: {
+      case kFukuOddsLow:
+        if (!InRange(lo, c.FukuOddsLow, c.FukuOddsHigh)) return false;
+        break;
+      case kFukuOddsHigh:
+        if (hi == 0 || !InRange(hi, c.FukuOddsLow, c.FukuOddsHigh)) return false;
+        break;
+      case kFukuOddsWhole:
+        if (lo < c.FukuOddsLow || hi > c.FukuOddsHigh) return false;
+        break;
+      case kFukuOddsMean: {
         const int mean = (lo + hi) / 2;
         if (mean == 0 || !InRange(mean, c.FukuOddsLow, c.FukuOddsHigh)) return false;
         break;

@@ -19,6 +19,39 @@ inline constexpr int kResetAll = 255;
 inline constexpr int kResetRace = 1;
 inline constexpr int kResetHorse = 2;
 
+// The InOut set's elements.
+enum SrInOut : int { kInOutOuter = 0, kInOutStraight = 1, kInOutOther = 2 };
+// Baken2: whose payouts RenLow..RenHigh test (連勝: 馬連, or 枠連 before 馬連 was sold).
+enum SrPayKind : int {
+  kPayPlace = 0,
+  kPayRensho = 1,
+  kPayUmaren = 2,
+  kPayWakuren = 3,
+  kPayWide = 4,
+  kPayUmatan = 5,
+  kPaySanrenpuku = 6,
+  kPaySanrentan = 7,
+};
+// Baken: whose popularities HaiNinLow..HaiNinHigh test; 0 no test.
+enum SrPopKind : int {
+  kPopNone = 0,
+  kPopUmaren = 1,
+  kPopWakuren = 2,
+  kPopWide = 3,
+  kPopRensho = 4,
+  kPopUmatan = 5,
+  kPopSanrenpuku = 6,
+  kPopSanrentan = 7,
+};
+// FukuOddsKind: which of a runner's place odds FukuOddsLow..FukuOddsHigh test.
+enum SrFukuOddsKind : int {
+  kFukuOddsLow = 0,
+  kFukuOddsHigh = 1,
+  kFukuOddsWhole = 2,
+  kFukuOddsMean = 3,
+  kFukuOddsRatio = 4,
+};
+
 struct TSrDlog {
   // Race conditions.
   uint16_t Class1 = 0;   // 1 新馬 .. 10 Ｇ１, 11 全重賞

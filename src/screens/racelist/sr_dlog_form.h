@@ -87,6 +87,14 @@ std::string TimeEditText(int tenths);
 int TimeFromEdit(std::string_view text);
 
 // ---- Panels of the race page ----
+enum CondPanel : int {
+  kPanelGuide = 0,
+  kPanelBasic = 1,
+  kPanelTime = 2,
+  kPanelPayout = 3,
+  kPanelPopularity = 4,
+  kPanelExtIndex = 5,
+};
 inline constexpr int kCondPanels = 6;
 struct CondPanelView {
   int width = 0;

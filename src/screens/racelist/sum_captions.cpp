@@ -2,6 +2,7 @@
 #include <string>
 
 #include "foundation/blank_text.h"
+#include "foundation/course_flags.h"
 #include "foundation/date_texts.h"
 #include "foundation/odds_timing.h"
 #include "foundation/shared_state.h"
@@ -18,9 +19,12 @@ std::string Trimmed(std::string_view t) { return std::string(TrimBlanks(t)); }
 
 std::string TrackOnly(int track) {
   switch (track) {
-    case 1: return SJ(u8"芝のみ");
-    case 2: return SJ(u8"ダートのみ");
-    case 3: return SJ(u8"障害のみ");
+    case kTrackFilterTurf:
+      return SJ(u8"芝のみ");
+    case kTrackFilterDirt:
+      return SJ(u8"ダートのみ");
+    case kTrackFilterJump:
+      return SJ(u8"障害のみ");
     default: return {};
   }
 }
@@ -42,14 +46,34 @@ void SumEngine::NinkiTrendLabel(int style, std::string& text) const {
   const int c = ninkiTrend;
   int from = 0;
   switch (c) {
-    case 0: case 7: case 10: case 13: from = 1; break;
-    case 1: case 4: case 11: case 14: from = 2; break;
-    case 2: case 5: case 8: case 15: from = 3; break;
-    case 3: case 6: case 9: case 12: from = 4; break;
+    case kTrend1ToFinal:
+    case kTrend1To2:
+    case kTrend1To3:
+    case kTrend1To4:
+      from = 1;
+      break;
+    case kTrend2ToFinal:
+    case kTrend2To1:
+    case kTrend2To3:
+    case kTrend2To4:
+      from = 2;
+      break;
+    case kTrend3ToFinal:
+    case kTrend3To1:
+    case kTrend3To2:
+    case kTrend3To4:
+      from = 3;
+      break;
+    case kTrend4ToFinal:
+    case kTrend4To1:
+    case kTrend4To2:
+    case kTrend4To3:
+      from = 4;
+      break;
     default: break;
   }
   std::string label = SJ(u8"指時") + std::to_string(from) + (style == 2 ? std::string(",") : SJ(u8"→"));
-  if (c >= 0 && c <= 3) {
+  if (c >= kTrend1ToFinal && c <= kTrend4ToFinal) {
     label += SJ(u8"確定");
   } else {
     label += SJ(u8"指時") + std::to_string((c - 1) / 3);
@@ -92,17 +116,17 @@ std::string SumEngine::SubConditionPanelCaption() const {
 std::string SumEngine::SumHeaderLine(int line) const {
   std::string text;
   switch (line) {
-    case 0:
+    case kSumHeaderPeriod:
       text = SJ(u8"集計期間：") + Date6ToDotText(period.start) + SJ(u8" ～ ") + Date6ToDotText(period.end);
       break;
-    case 1: {
+    case kSumHeaderLimits: {
       std::string a, b;
-      if (filters.sex == 1) a = SJ(u8"牡・セン馬");
-      if (filters.sex == 2) a = SJ(u8"牝馬");
+      if (filters.sex == kSumSexMale) a = SJ(u8"牡・セン馬");
+      if (filters.sex == kSumSexFemale) a = SJ(u8"牝馬");
       if (filters.foreignOnly) a = a.empty() ? SJ(u8"外国産馬") : a + SJ(u8"の外国産馬");
-      if (filters.eastWest == 1) b = SJ(u8"関東馬");
-      if (filters.eastWest == 2) b = SJ(u8"関西馬");
-      if (filters.eastWest == 3) b = SJ(u8"招待馬等");
+      if (filters.eastWest == kSumEast) b = SJ(u8"関東馬");
+      if (filters.eastWest == kSumWest) b = SJ(u8"関西馬");
+      if (filters.eastWest == kSumOtherStable) b = SJ(u8"招待馬等");
       if (filters.multiOnly) b = b.empty() ? SJ(u8"多頭出し") : b + SJ(u8"・多頭出し");
       if (!a.empty() && !b.empty()) {
         a += "(" + b + ")";
@@ -117,13 +141,13 @@ std::string SumEngine::SumHeaderLine(int line) const {
       if (!Trimmed(a).empty()) text = SJ(u8"限定条件：") + Trimmed(a);
       break;
     }
-    case 2:
+    case kSumHeaderPrevTrack:
       if (kind > 0 && SumKindShowsPrevTrack(kind)) {
         const std::string t = TrackOnly(filters.prevTrack);
         if (!t.empty()) text = RelabelPrevRun(SJ(u8"前走限定：")) + t;
       }
       break;
-    case 3:
+    case kSumHeaderSort:
       if (kind > 0 && IsOpenSumKind(kind)) {
         text = Trimmed(sortLabel);
         if (MinRaceCount() > 1) {

@@ -50,20 +50,28 @@ std::vector<bool> ShownItems(std::string_view layout) {
 
 std::string_view SumFixedTabCaption(int tab) {
   switch (tab) {
-    case 0: return SJ(u8"成績");
-    case 1: return SJ(u8"シェア");
-    case 2: return SJ(u8"賞金");
-    case 3: return SJ(u8"全て");
+    case kSumTabSeiseki:
+      return SJ(u8"成績");
+    case kSumTabShare:
+      return SJ(u8"シェア");
+    case kSumTabPrize:
+      return SJ(u8"賞金");
+    case kSumTabAll:
+      return SJ(u8"全て");
     default: return {};
   }
 }
 
 const std::vector<int>& SumFixedTabItems(int tab) {
   switch (tab) {
-    case 0: return kSeiseki;
-    case 1: return kShare;
-    case 2: return kPrize;
-    case 3: return kAll;
+    case kSumTabSeiseki:
+      return kSeiseki;
+    case kSumTabShare:
+      return kShare;
+    case kSumTabPrize:
+      return kPrize;
+    case kSumTabAll:
+      return kAll;
     default: return kNone;
   }
 }

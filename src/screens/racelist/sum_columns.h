@@ -13,6 +13,7 @@
 namespace zelq {
 
 // Tabs 0-3 "成績", "シェア", "賞金", "全て"; 4-11 the user tabs "★１".."★８".
+enum SumFixedTab : int { kSumTabSeiseki = 0, kSumTabShare = 1, kSumTabPrize = 2, kSumTabAll = 3 };
 inline constexpr int kSumTabCount = 12;
 inline constexpr int kSumFirstUserTab = 4;
 inline constexpr int kSumUserTabCount = 8;

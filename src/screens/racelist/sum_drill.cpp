@@ -18,6 +18,7 @@
 #include "screens/racelist/sum_kinds.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
+#include "userdata/comment_import.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {
@@ -65,12 +66,12 @@ bool WriteWorkText(SumDrillHost& host, int list, int index, const OS_UD& row, st
     return true;
   }
   if (old == text && host.SkipSameWorkText()) return false;
-  if (choice == 5) {
+  if (choice == kImportAsk) {
     const std::string head = RaceKeyText(RunRaceKey(row), 8) + " " +
                              ZenkakuFieldText(TrimBlanks(row.OSUma.UXName.view()), 36);
     const std::string title = "[" + std::string(TrimBlanks(head)) + SJ(u8"]のワークデータ");
     const int answer = host.AskWorkOverwrite(focus, title, old, text);
-    if (answer < 1 || answer > 4) {
+    if (answer < kImportOverwrite || answer > kImportBefore) {
       stop = true;
       return false;
     }
@@ -79,9 +80,15 @@ bool WriteWorkText(SumDrillHost& host, int list, int index, const OS_UD& row, st
   }
   const std::string sep = host.CommentSeparator();
   switch (choice) {
-    case 1: host.SetWorkDataText(list, index, text); return true;
-    case 3: host.SetWorkDataText(list, index, old + sep + std::string(text)); return true;
-    case 4: host.SetWorkDataText(list, index, std::string(text) + sep + old); return true;
+    case kImportOverwrite:
+      host.SetWorkDataText(list, index, text);
+      return true;
+    case kImportAfter:
+      host.SetWorkDataText(list, index, old + sep + std::string(text));
+      return true;
+    case kImportBefore:
+      host.SetWorkDataText(list, index, std::string(text) + sep + old);
+      return true;
     default: return false;
   }
 }

@@ -119,6 +119,12 @@ class SumEngine {
   void NinkiTrendLabel(int style, std::string& text) const;
   std::string RelabelPrevRun(std::string caption) const;
   // Condition line 0-3 for output headers; empty for none.
+  enum SumHeader : int {
+    kSumHeaderPeriod = 0,
+    kSumHeaderLimits = 1,
+    kSumHeaderPrevTrack = 2,
+    kSumHeaderSort = 3
+  };
   std::string SumHeaderLine(int line) const;
   // The caption of the sub-condition panel.
   std::string SubConditionPanelCaption() const;

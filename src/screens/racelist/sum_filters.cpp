@@ -17,7 +17,6 @@ namespace zelq {
 
 namespace {
 
-constexpr uint8_t kSexFemale = 2;
 constexpr uint8_t kRestrictionFillies = 2;
 
 int RowDayNum(const OS_UD& row) { return DateNumYymmdd(RunDate6(row)); }
@@ -74,9 +73,12 @@ int SumTrackValue(const OS_UD& row) { return row.OSCourseFlags & (kCourseDirt | 
 bool TrackFilterPasses(int filter, const OS_UD& row) {
   const int v = SumTrackValue(row);
   switch (filter) {
-    case 1: return v == 0;
-    case 2: return v == 1;
-    case 3: return v >= 2;
+    case kTrackFilterTurf:
+      return v == 0;
+    case kTrackFilterDirt:
+      return v == kCourseDirt;
+    case kTrackFilterJump:
+      return v >= kCourseJump;
     default: return true;
   }
 }
@@ -89,16 +91,22 @@ bool RowPassesSumFilter(const SumFilters& f, const SumFilterContext& ctx, const 
   if (f.multiOnly && row.OSDoukyu <= 0) return false;
   const int area = row.OSChok.KCArea;
   switch (f.eastWest) {
-    case 1: if (area != 1) return false; break;
-    case 2: if (area != 2) return false; break;
-    case 3: if (area < 3) return false; break;
+    case kSumEast:
+      if (area != kSumEast) return false;
+      break;
+    case kSumWest:
+      if (area != kSumWest) return false;
+      break;
+    case kSumOtherStable:
+      if (area < kSumOtherStable) return false;
+      break;
     default: break;
   }
   const bool marked = (row.OSRowFlag & kRowFlagMarked) != 0;
   if (f.mark == 1 && !marked) return false;
   if (f.mark == 2 && marked) return false;
-  if (f.sex == 1 && row.OSSexCD == kSexFemale) return false;
-  if (f.sex == 2 && row.OSSexCD != kSexFemale) return false;
+  if (f.sex == kSumSexMale && row.OSSexCD == kSexFemale) return false;
+  if (f.sex == kSumSexFemale && row.OSSexCD != kSexFemale) return false;
   if (f.subCond != 0 && !SubConditionPasses(f.subCond, ctx, row)) return false;
   return true;
 }

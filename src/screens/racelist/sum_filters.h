@@ -27,6 +27,9 @@ bool SetSumRange(const std::vector<OS_UD>& rows, SumPeriod& period, int& first, 
 // The date "yymmdd" lies in the period as the edits stand.
 bool InSumPeriod(const SumPeriod& period, std::string_view date6);
 
+enum SumSexFilter : int { kSumSexAll = 0, kSumSexMale = 1, kSumSexFemale = 2 };
+enum SumStableFilter : int { kSumStableAll = 0, kSumEast = 1, kSumWest = 2, kSumOtherStable = 3 };
+
 // The filter state of the summary guide; every field 0 / false means "all".
 struct SumFilters {
   int track = 0;        // 0 全, 1 芝, 2 ダート, 3 障害

@@ -106,11 +106,19 @@ SumGridCell SumGroupCell(const SumGridData& d, int column, int gridRow, bool mul
 
 std::string SumGridEditText(const SumGridData& d, int column, int gridRow) {
   const TDLDosu* g = d.Group(gridRow);
-  if (g == nullptr || d.ColumnItem(column) != 1) return {};
+  if (g == nullptr || d.ColumnItem(column) != kSumItemGroup) return {};
   switch (d.engine->kind) {
-    case 1: return StripSpacesIfOpt(TrimBlanks(Vlm().GetKisiByCodeStr(g->key).KCName.view()), 8);
-    case 2: return StripSpacesIfOpt(TrimBlanks(Vlm().GetChokByCodeStr(g->key).KCName.view()), 8);
-    case 22: case 23: case 24: case 25: case 26: case 27: case 78:
+    case kSumKindJockey:
+      return StripSpacesIfOpt(TrimBlanks(Vlm().GetKisiByCodeStr(g->key).KCName.view()), 8);
+    case kSumKindTrainer:
+      return StripSpacesIfOpt(TrimBlanks(Vlm().GetChokByCodeStr(g->key).KCName.view()), 8);
+    case kSumKindOwner:
+    case kSumKindBreeder:
+    case kSumKindSire:
+    case kSumKindDamSire:
+    case kSumKindColour:
+    case kSumKindBirthMonth:
+    case kSumKindMarket:
       if (g->key == SJ(u8"不明")) return {};
       return g->key;
     default: return g->key;

@@ -71,8 +71,24 @@ inline const TUList* SumRowHorse(const SumBuildInput& in, const OS_UD& row, int*
 // The kinds that sum the owner-share prize before they build.
 inline bool SumKindSharesOwnerPrize(int kind) {
   switch (kind) {
-    case 22: case 23: case 24: case 25: case 26: case 27: case 54: case 55: case 56: case 70: case 71: case 76:
-    case 77: case 78: case 115: case 116: case 155: return true;
+    case kSumKindOwner:
+    case kSumKindBreeder:
+    case kSumKindSire:
+    case kSumKindDamSire:
+    case kSumKindColour:
+    case kSumKindBirthMonth:
+    case kSumKindCheckSire:
+    case kSumKindCheckDamSire:
+    case kSumKindCheckNicks:
+    case kSumKindCheckSireColour:
+    case kSumKindCheckDamSireColour:
+    case kSumKindCheckNicksColour:
+    case kSumKindMarketPrice:
+    case kSumKindMarket:
+    case kSumKindCheckOwner:
+    case kSumKindCheckRaceOwner:
+    case kSumKindBirthPlace:
+      return true;
     default: return false;
   }
 }

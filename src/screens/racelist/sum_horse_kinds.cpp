@@ -201,7 +201,14 @@ void Say(const SumBuildInput& in, std::string text) {
 
 bool ByHorseKeyAlone(int kind) {
   switch (kind) {
-    case 22: case 23: case 24: case 25: case 26: case 27: case 155: return true;
+    case kSumKindOwner:
+    case kSumKindBreeder:
+    case kSumKindSire:
+    case kSumKindDamSire:
+    case kSumKindColour:
+    case kSumKindBirthMonth:
+    case kSumKindBirthPlace:
+      return true;
     default: return false;
   }
 }

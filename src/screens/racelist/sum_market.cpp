@@ -270,13 +270,33 @@ int SumFukuOddsValue(int point, const OS_UD& row) {
 bool NinkiTrendPoints(int item, int& first, int& second) {
   first = second = 0;
   switch (item) {
-    case 0: case 7: case 10: case 13: first = 1; break;
-    case 1: case 4: case 11: case 14: first = 2; break;
-    case 2: case 5: case 8: case 15: first = 3; break;
-    case 3: case 6: case 9: case 12: first = 4; break;
+    case kTrend1ToFinal:
+    case kTrend1To2:
+    case kTrend1To3:
+    case kTrend1To4:
+      first = 1;
+      break;
+    case kTrend2ToFinal:
+    case kTrend2To1:
+    case kTrend2To3:
+    case kTrend2To4:
+      first = 2;
+      break;
+    case kTrend3ToFinal:
+    case kTrend3To1:
+    case kTrend3To2:
+    case kTrend3To4:
+      first = 3;
+      break;
+    case kTrend4ToFinal:
+    case kTrend4To1:
+    case kTrend4To2:
+    case kTrend4To3:
+      first = 4;
+      break;
     default: return false;
   }
-  second = item <= 3 ? 0 : (item - 1) / 3;
+  second = item <= kTrend4ToFinal ? 0 : (item - 1) / 3;
   return true;
 }
 

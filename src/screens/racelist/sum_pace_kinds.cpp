@@ -148,19 +148,26 @@ void GapHits(int b, SumHits& hits) {
 
 const SumRange& CornerRange(const SumRanges& r, int corner) {
   switch (corner) {
-    case 2: return r.corner2;
-    case 3: return r.corner3;
-    case 4: return r.corner4;
+    case kCornerNo2:
+      return r.corner2;
+    case kCornerNo3:
+      return r.corner3;
+    case kCornerNo4:
+      return r.corner4;
     default: return r.corner1;
   }
 }
 
 std::string CornerPrefix(int corner) {
   switch (corner) {
-    case 0: return SJ(u8"初");
-    case 2: return SJ(u8"２");
-    case 3: return SJ(u8"３");
-    case 4: return SJ(u8"４");
+    case kCornerFirstMet:
+      return SJ(u8"初");
+    case kCornerNo2:
+      return SJ(u8"２");
+    case kCornerNo3:
+      return SJ(u8"３");
+    case kCornerNo4:
+      return SJ(u8"４");
     default: return SJ(u8"？");
   }
 }
@@ -183,14 +190,17 @@ std::vector<std::string> CornerCaptions(int corner, const SumRanges& ranges) {
 // The position at corner 2-4, or for 0 the first corner met.
 int CornerPosition(const OS_UD& run, int corner) {
   switch (corner) {
-    case 0:
+    case kCornerFirstMet:
       for (int c : {run.OSCorner1, run.OSCorner2, run.OSCorner3, run.OSCorner4}) {
         if (c != 0) return c;
       }
       return 0;
-    case 2: return run.OSCorner2;
-    case 3: return run.OSCorner3;
-    case 4: return run.OSCorner4;
+    case kCornerNo2:
+      return run.OSCorner2;
+    case kCornerNo3:
+      return run.OSCorner3;
+    case kCornerNo4:
+      return run.OSCorner4;
     default: return 0;
   }
 }
@@ -308,11 +318,20 @@ int ValueRangeClass(const PciRange& range, int v) {
 
 int CornerOfSumKind(int kind) {
   switch (kind) {
-    case kSumKindCorner1: case kSumKindPrevCorner1: return 0;
-    case kSumKindCorner2: case kSumKindPrevCorner2: return 2;
-    case kSumKindCorner3: case kSumKindPrevCorner3: return 3;
-    case kSumKindCorner4: case kSumKindPrevCorner4: return 4;
-    default: return -1;
+    case kSumKindCorner1:
+    case kSumKindPrevCorner1:
+      return kCornerFirstMet;
+    case kSumKindCorner2:
+    case kSumKindPrevCorner2:
+      return kCornerNo2;
+    case kSumKindCorner3:
+    case kSumKindPrevCorner3:
+      return kCornerNo3;
+    case kSumKindCorner4:
+    case kSumKindPrevCorner4:
+      return kCornerNo4;
+    default:
+      return kCornerNone;
   }
 }
 

@@ -30,6 +30,13 @@ int ValueRangeClass(const PciRange& range, int v);
 // The corner number of a corner kind (48, 50 -> 0, the first corner met;
 // 142, 143 -> 2; 66, 67 -> 3; 49, 51 -> 4); -1 for other kinds.
 int CornerOfSumKind(int kind);
+enum SumCornerNo : int {
+  kCornerNone = -1,
+  kCornerFirstMet = 0,
+  kCornerNo2 = 2,
+  kCornerNo3 = 3,
+  kCornerNo4 = 4
+};
 
 // The group numbers row `index` belongs to in `kind` (empty for none),
 // ascending; the same answer the kind's build gives the row, before the

@@ -8,8 +8,10 @@ namespace {
 
 const char8_t* TagHead(int tag) {
   switch (tag) {
-    case 1: return u8"カーソル以上の";
-    case 2: return u8"カーソル以下の";
+    case kTitlesUpToCursor:
+      return u8"カーソル以上の";
+    case kTitlesFromCursor:
+      return u8"カーソル以下の";
     default: return u8"全ての";
   }
 }

@@ -8,6 +8,7 @@
 
 namespace zelq {
 
+enum SumTitleRange : int { kTitlesAll = 0, kTitlesUpToCursor = 1, kTitlesFromCursor = 2 };
 // The caption of a group-name copy item (pmClipAllTitles, tag 0 all,
 // 1 up to the cursor, 2 from the cursor) for `kind`: "全ての騎手名を
 // クリップボードにコピー" and the like for the kinds 1, 2, 3, 22, 23, 24, 25

@@ -51,6 +51,15 @@ SumRange SumRanges::*SumOddsRangeOf(int kind);
 
 // The trend selector's items ("指定時系列１→確定" ..), shown for 138 and 139.
 const std::vector<std::string>& NinkiTrendItems();
+// The trend items by their place in the list: from timing a to timing b
+// (Final the confirmed odds).
+// clang-format off
+enum NinkiTrend : int {
+  kTrend1ToFinal = 0, kTrend2ToFinal = 1, kTrend3ToFinal = 2, kTrend4ToFinal = 3,
+  kTrend2To1 = 4, kTrend3To1 = 5, kTrend4To1 = 6, kTrend1To2 = 7, kTrend3To2 = 8, kTrend4To2 = 9,
+  kTrend1To3 = 10, kTrend2To3 = 11, kTrend4To3 = 12, kTrend1To4 = 13, kTrend2To4 = 14, kTrend3To4 = 15,
+};
+// clang-format on
 
 // The caption of a range group from its formatted range text: trimmed, and
 // longer than l1 bytes "指 " + the trimmed text when that is shorter than l2

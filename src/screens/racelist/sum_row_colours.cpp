@@ -146,10 +146,18 @@ void SumCellStyleImpl(int kind, int row, Color& c, std::string_view text) {
       if (row >= 1 && row <= 3) {
         c = kPalePink;
       } else if (row >= 4 && row <= 36) {
+        // Six rows per trend group: the first three take the group's colours.
+        enum TrendRow { kTrendRowFirst = 0, kTrendRowSecond = 1, kTrendRowThird = 2 };
         switch ((row - 4) % 6) {
-          case 0: c = Y; break;
-          case 1: c = A; break;
-          case 2: c = G; break;
+          case kTrendRowFirst:
+            c = Y;
+            break;
+          case kTrendRowSecond:
+            c = A;
+            break;
+          case kTrendRowThird:
+            c = G;
+            break;
           default: break;
         }
       }

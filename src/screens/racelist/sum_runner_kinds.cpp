@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
@@ -253,9 +254,17 @@ void BlinkerHits(const OS_UD& row, const OS_UD* prev, bool membership, SumHits& 
     if (prev->OSBlinker == 0 && row.OSBlinker == 1) hits.Add(4);
   }
   switch (row.OSSexCD) {
-    case 1: hits.Add(5); hits.Add(7); break;
-    case 3: hits.Add(6); hits.Add(7); break;
-    case 2: hits.Add(8); break;
+    case kSexMale:
+      hits.Add(5);
+      hits.Add(7);
+      break;
+    case kSexGelding:
+      hits.Add(6);
+      hits.Add(7);
+      break;
+    case kSexFemale:
+      hits.Add(8);
+      break;
     default: break;
   }
   for (const SymbolGroup& s : kSymbolGroups) {

@@ -212,23 +212,36 @@ std::vector<SumWordEntry> ParseSumWordList(const std::vector<std::string>& lines
   return entries;
 }
 
-bool IsWordSumKind(int kind) { return kind >= 147 && kind <= 154; }
+bool IsWordSumKind(int kind) {
+  return kind >= kSumKindResultCommentWords && kind <= kSumKindWork2Words;
+}
 
 std::string SumWordRowText(int textKind, const SumBuildInput& in, int index) {
   if (in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) return {};
   const SumLoadedData& d = WordLoadedOf(in);
-  if (textKind >= 6) return d.workText ? d.workText(textKind - 6, index) : std::string();
+  if (textKind >= kWordWork1)
+    return d.workText ? d.workText(textKind - kWordWork1, index) : std::string();
   const OS_UD& row = (*in.rows)[static_cast<size_t>(index)];
   if (d.commentText) return d.commentText(textKind, row);
   std::string text;
   const std::string mmdd = row.OSMonth.str() + row.OSDay.str();
   switch (textKind) {
-    case 0: GetYosKekComment(RunRunnerKey(row), 1, &text); break;
-    case 1: GetYosKekComment(RunRunnerKey(row), 0, &text); break;
-    case 2: GetRaceComment(RunRaceKey(row), &text); break;
-    case 3: GetKolComment(RunRunnerKey(row), mmdd, 0, true, &text); break;
-    case 4: GetKolComment(RunRunnerKey(row), mmdd, 1, true, &text); break;
-    case 5: {
+    case kWordResultComment:
+      GetYosKekComment(RunRunnerKey(row), 1, &text);
+      break;
+    case kWordForecastComment:
+      GetYosKekComment(RunRunnerKey(row), 0, &text);
+      break;
+    case kWordRaceComment:
+      GetRaceComment(RunRaceKey(row), &text);
+      break;
+    case kWordKolComment:
+      GetKolComment(RunRunnerKey(row), mmdd, 0, true, &text);
+      break;
+    case kWordKolNextMemo:
+      GetKolComment(RunRunnerKey(row), mmdd, 1, true, &text);
+      break;
+    case kWordCheckHorseComment: {
       const int at = CheckHorses().FindCheckHorse(row.OSUma.UXCode.view());
       if (at >= 0) text = CheckHorses().GetCheckHorseComment(at);
       break;
@@ -241,8 +254,9 @@ std::string SumWordRowText(int textKind, const SumBuildInput& in, int index) {
 SumRowGroups WordGroupsOfRow(int kind, const SumBuildInput& in, int index) {
   if (!IsWordSumKind(kind)) return {};
   const SumLoadedData& d = WordLoadedOf(in);
-  const int textKind = kind - 147;
-  if (textKind >= 6 && !d.workLoaded[static_cast<size_t>(textKind - 6)]) return {};
+  const int textKind = kind - kSumKindResultCommentWords;
+  if (textKind >= kWordWork1 && !d.workLoaded[static_cast<size_t>(textKind - kWordWork1)])
+    return {};
   std::vector<SumWordEntry> entries;
   if (!ReadList(ListPath(d), entries, nullptr) || entries.empty()) return {};
   HorseHits hits;
@@ -252,10 +266,10 @@ SumRowGroups WordGroupsOfRow(int kind, const SumBuildInput& in, int index) {
 }
 
 void SumWordKind(int textKind, const SumBuildInput& in, SumGroups& groups) {
-  const int kind = 147 + textKind;
+  const int kind = kSumKindResultCommentWords + textKind;
   const SumLoadedData& d = WordLoadedOf(in);
-  if (textKind >= 6 && !d.workLoaded[static_cast<size_t>(textKind - 6)]) {
-    SetWordMessage(in, WorkMessage(textKind - 6));
+  if (textKind >= kWordWork1 && !d.workLoaded[static_cast<size_t>(textKind - kWordWork1)]) {
+    SetWordMessage(in, WorkMessage(textKind - kWordWork1));
     return;
   }
   std::vector<SumWordEntry> entries;
@@ -280,7 +294,7 @@ void SumWordKind(int textKind, const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildWordSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   if (!IsWordSumKind(kind)) return false;
-  SumWordKind(kind - 147, in, groups);
+  SumWordKind(kind - kSumKindResultCommentWords, in, groups);
   return true;
 }
 

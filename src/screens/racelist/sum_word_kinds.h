@@ -31,6 +31,18 @@ std::vector<SumWordEntry> ParseSumWordList(const std::vector<std::string>& lines
 
 bool IsWordSumKind(int kind);
 
+// The text kinds, kind less kSumKindResultCommentWords.
+enum SumWordText : int {
+  kWordResultComment = 0,
+  kWordForecastComment = 1,
+  kWordRaceComment = 2,
+  kWordKolComment = 3,
+  kWordKolNextMemo = 4,
+  kWordCheckHorseComment = 5,
+  kWordWork1 = 6,
+  kWordWork2 = 7,
+};
+
 // The text kind 0-7 (kind - 147) of row `index`.
 std::string SumWordRowText(int textKind, const SumBuildInput& in, int index);
 

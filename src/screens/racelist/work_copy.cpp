@@ -10,6 +10,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_regex.h"
 #include "foundation/width_convert.h"
+#include "userdata/comment_import.h"
 #include "userdata/work_data_import.h"
 
 namespace zelq {
@@ -27,18 +28,25 @@ MergeOutcome Merge(WorkCopyHost& host, int choice, int& focus, const Title& titl
     return kMergeNew;
   }
   if (old == text && host.SkipSameText()) return kMergeSame;
-  if (choice == 5) {
+  if (choice == kImportAsk) {
     const int answer = host.AskOverwrite(&focus, title(), old, text);
-    if (answer < 1 || answer > 4) return kMergeStop;
+    if (answer < kImportOverwrite || answer > kImportBefore) return kMergeStop;
     focus = answer;
     choice = answer;
   }
   const std::string sep = host.Separator();
   switch (choice) {
-    case 1: *out = text; return kMergeOverwrite;
-    case 2: return kMergeSkip;
-    case 3: *out = old + sep + std::string(text); return kMergeJoin;
-    case 4: *out = std::string(text) + sep + old; return kMergeJoin;
+    case kImportOverwrite:
+      *out = text;
+      return kMergeOverwrite;
+    case kImportSkip:
+      return kMergeSkip;
+    case kImportAfter:
+      *out = old + sep + std::string(text);
+      return kMergeJoin;
+    case kImportBefore:
+      *out = std::string(text) + sep + old;
+      return kMergeJoin;
     default: return kMergeStop;
   }
 }

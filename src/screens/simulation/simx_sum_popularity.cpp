@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "foundation/course_flags.h"
 #include "foundation/cp932.h"
 #include "foundation/meeting_area.h"
 #include "foundation/sjis_literal.h"
@@ -89,13 +90,13 @@ bool PassesSumFilter(const TSimxData& row, int track, int going) {
   const CourseFlags c = row.Course;
   const bool jump = (c & (kCourseJump | kCourseNoCode)) != 0, dirt = (c & kCourseDirt) != 0;
   switch (track) {
-    case kSumTrackTurf:
+    case kTrackFilterTurf:
       if (jump || dirt) return false;
       break;
-    case kSumTrackDirt:
+    case kTrackFilterDirt:
       if (jump || !dirt) return false;
       break;
-    case kSumTrackJump:
+    case kTrackFilterJump:
       if (!jump) return false;
       break;
     default:

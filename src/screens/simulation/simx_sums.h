@@ -98,9 +98,7 @@ struct TRenData {
 
 // The switches under the summary grid: the label mode, the track filter.
 enum SimxSumLabel : int { kSumLabelWinNinki = 0, kSumLabelPayNinki = 1, kSumLabelNumbers = 2 };
-enum SimxSumTrack : int {
-  kSumTrackAll = 0, kSumTrackTurf = 1, kSumTrackDirt = 2, kSumTrackJump = 3,
-};
+// The track filter takes TrackFilter (foundation/course_flags.h).
 // The bet kind of the popularity tabs 2 to 5 (the tab less one).
 enum SimxSumPopKind : int {
   kSumPopKindQuinella = 1, kSumPopKindExacta = 2, kSumPopKindTrio = 3, kSumPopKindTrifecta = 4,

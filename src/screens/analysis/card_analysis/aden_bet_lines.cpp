@@ -43,31 +43,31 @@ class AblBuilder {
   }
 
   void Pairs(const std::string& key, const AblRunner& a, const std::vector<AblRunner>& race) {
-    const bool flow = mode_ >= 24;
+    const bool flow = mode_ >= kBetUmarenFlow;
     for (const AblRunner& b : race) {
       if (b.row == a.row) continue;
       if (flow && b.row < a.row) return;
       const bool same = a.number == b.number;
       const bool brackets = a.entries >= 9;
       switch (mode_) {
-        case 4:
-        case 24:
+        case kBetUmarenBox:
+        case kBetUmarenFlow:
           if (!same) Add(key, Pair('3', a.number, b.number), true);
           break;
-        case 5:
-        case 25:
+        case kBetWakurenBox:
+        case kBetWakurenFlow:
           if (brackets) Add(key, Brackets(a, b), true);
           break;
-        case 6:
-        case 26:
+        case kBetUmatanBox:
+        case kBetUmatanFlow:
           if (!same) Add(key, " 5" + Two(a.number) + Two(b.number), true);
           break;
-        case 7:
-        case 27:
+        case kBetWideBox:
+        case kBetWideFlow:
           if (!same) Add(key, Pair('4', a.number, b.number), true);
           break;
-        case 50:
-        case 51:
+        case kBetAllFlows:
+        case kBetAllFlowsButTrifecta:
           if (!same) {
             Add(key, " 5" + Two(a.number) + Two(b.number), true);
             Add(key, Pair('3', a.number, b.number), true);
@@ -82,8 +82,8 @@ class AblBuilder {
   }
 
   void Triples(const std::string& key, const AblRunner& a, const std::vector<AblRunner>& race) {
-    const bool flow = mode_ != 8 && mode_ != 9;
-    const bool second = mode_ == 40 || mode_ == 41;
+    const bool flow = mode_ != kBetTrioBox && mode_ != kBetTrifectaBox;
+    const bool second = mode_ == kBetTrifectaOne || mode_ == kBetTrifectaTwoFixed;
     for (const AblRunner& b : race) {
       if (b.row == a.row) continue;
       if (flow && b.row < a.row) return;
@@ -94,29 +94,29 @@ class AblBuilder {
         if (c.number == a.number || c.number == b.number) continue;
         const std::string trifecta = " 7" + Two(a.number) + Two(b.number) + Two(c.number);
         switch (mode_) {
-          case 8:
-          case 28:
+          case kBetTrioBox:
+          case kBetTrioFlow:
             Add(key, Trio(a.number, b.number, c.number), false);
             break;
-          case 9:
-          case 29:
-          case 41:
+          case kBetTrifectaBox:
+          case kBetTrifectaFlow:
+          case kBetTrifectaTwoFixed:
             Add(key, trifecta, false);
             break;
-          case 40:
+          case kBetTrifectaOne:
             Add(key, trifecta, false);
             break;
-          case 50:
+          case kBetAllFlows:
             Add(key, trifecta, true);
             Add(key, Trio(a.number, b.number, c.number), true);
             break;
-          case 51:
+          case kBetAllFlowsButTrifecta:
             Add(key, Trio(a.number, b.number, c.number), true);
             break;
           default:
             break;
         }
-        if (mode_ == 40) break;
+        if (mode_ == kBetTrifectaOne) break;
       }
     }
   }
@@ -127,9 +127,14 @@ class AblBuilder {
   std::unordered_set<std::string> seen_;
 };
 
-bool AblPairMode(int m) { return (m >= 4 && m <= 7) || (m >= 24 && m <= 27) || m == 50 || m == 51; }
+bool AblPairMode(int m) {
+  return (m >= kBetUmarenBox && m <= kBetWideBox) || (m >= kBetUmarenFlow && m <= kBetWideFlow) ||
+         m == kBetAllFlows || m == kBetAllFlowsButTrifecta;
+}
 bool AblTripleMode(int m) {
-  return m == 8 || m == 9 || m == 28 || m == 29 || m == 40 || m == 41 || m == 50 || m == 51;
+  return m == kBetTrioBox || m == kBetTrifectaBox || m == kBetTrioFlow || m == kBetTrifectaFlow ||
+         m == kBetTrifectaOne || m == kBetTrifectaTwoFixed || m == kBetAllFlows ||
+         m == kBetAllFlowsButTrifecta;
 }
 
 }  // namespace
@@ -156,8 +161,10 @@ bool BuildAdenBetLines(const CardAnalysis& a, int mode, std::vector<std::string>
       lines->clear();
       return false;
     }
-    if (mode == 1 || mode == 3) b.Add(key, " 0" + AblBuilder::Two(runner.number), false);
-    if (mode == 2 || mode == 3) b.Add(key, " 1" + AblBuilder::Two(runner.number), false);
+    if (mode == kBetWinOnly || mode == kBetWinPlace)
+      b.Add(key, " 0" + AblBuilder::Two(runner.number), false);
+    if (mode == kBetPlaceOnly || mode == kBetWinPlace)
+      b.Add(key, " 1" + AblBuilder::Two(runner.number), false);
     const std::vector<AblRunner>& race = races[key];
     if (AblPairMode(mode)) b.Pairs(key, runner, race);
     if (AblTripleMode(mode)) b.Triples(key, runner, race);

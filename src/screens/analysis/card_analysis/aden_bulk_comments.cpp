@@ -18,11 +18,13 @@ namespace {
 // The comment store of a kind, by the copy sources' numbers.
 int BcStore(int kind) {
   static constexpr int kStores[5] = {3, 4, 12, 10, 11};
-  return kind >= 0 && kind <= 4 ? kStores[kind] : -1;
+  return kind >= kAdenBulkForecast && kind <= kAdenBulkKolMemo ? kStores[kind] : -1;
 }
 
 // Result and KOL comments belong to drawn runners only.
-bool BcTaken(int kind, const TADen& d) { return kind == 0 || kind == 2 || d.Waku != 0; }
+bool BcTaken(int kind, const TADen& d) {
+  return kind == kAdenBulkForecast || kind == kAdenBulkRace || d.Waku != 0;
+}
 
 }  // namespace
 
@@ -56,9 +58,10 @@ AdenWorkTally SetAdenBulkComment(
     host.Progress(++step, a.RowCount());
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     if (!BcTaken(kind, d)) continue;
-    if (kind == 2 && !races.insert(AdenRaceKey(a, d)).second) continue;
+    if (kind == kAdenBulkRace && !races.insert(AdenRaceKey(a, d)).second) continue;
     ++t.total;
-    if ((kind == 1 || kind == 3 || kind == 4) && a.CardSource != kAdenDayList) {
+    if ((kind == kAdenBulkResult || kind == kAdenBulkKol || kind == kAdenBulkKolMemo) &&
+        a.CardSource != kAdenDayList) {
       ++t.refused;
       continue;
     }
@@ -67,14 +70,15 @@ AdenWorkTally SetAdenBulkComment(
     const AdenMerge m = MergeAdenText(
         host, mode, focus,
         [&] {
-          const std::string key = kind == 2 ? AdenRaceKey(a, d) : AdenRunnerKeyOf(a, d);
+          const std::string key = kind == kAdenBulkRace ? AdenRaceKey(a, d) : AdenRunnerKeyOf(a, d);
           return "[" + std::string(TrimBlanks(RaceKeyText(key, 8))) + SJ(u8"]の") + name;
         },
         old, text, &out);
     if (!TallyAdenMerge(t, m, [&] { return WriteAdenComment(a, d, store, out); })) break;
   }
   NotifyCommentChanged("");
-  host.Say(AdenTallyReport(t, name) + (kind == 2 ? "\r\n" + SJ(u8"(重複は除く)") : std::string()));
+  host.Say(AdenTallyReport(t, name) +
+           (kind == kAdenBulkRace ? "\r\n" + SJ(u8"(重複は除く)") : std::string()));
   return t;
 }
 
@@ -91,22 +95,22 @@ int DeleteAdenBulkComment(CardAnalysis& a, AdenWorkHost& host, int kind) {
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     if (!BcTaken(kind, d)) continue;
     const std::string race = AdenRaceKey(a, d), runner = AdenRunnerKeyOf(a, d);
-    const std::string& key = kind == 2 ? race : runner;
-    if (kind != 0 && key == previous) continue;
+    const std::string& key = kind == kAdenBulkRace ? race : runner;
+    if (kind != kAdenBulkForecast && key == previous) continue;
     previous = key;
     bool done = false;
     switch (kind) {
-      case 0:
+      case kAdenBulkForecast:
         if (d.Waku != 0) {
           done = DeleteYosKekComment(runner, 0, false);
         } else if (a.CardSource != kAdenSpecialRegs && a.CardSource != kAdenVirtualCard) {
           done = SetVdumComment(race, d.Uma.UXCode.view(), "");
         }
         break;
-      case 1:
+      case kAdenBulkResult:
         done = DeleteYosKekComment(runner, 1, false);
         break;
-      case 2:
+      case kAdenBulkRace:
         done = DeleteRaceComment(race, false);
         break;
       default:

@@ -13,6 +13,13 @@
 
 namespace zelq {
 
+enum AdenBulkKind : int {
+  kAdenBulkForecast = 0,
+  kAdenBulkResult = 1,
+  kAdenBulkRace = 2,
+  kAdenBulkKol = 3,
+  kAdenBulkKolMemo = 4
+};
 // The kind's name; empty outside 0-4.
 std::string AdenBulkCommentName(int kind);
 

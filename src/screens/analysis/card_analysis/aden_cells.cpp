@@ -602,14 +602,16 @@ AdenCell AdenDataCell(const CardAnalysis& a, const TADen& d, int item, int row, 
     c.fontName = AdenCellFont::kProportional;
   }
   if (IsDayTintedItem(item)) {
+    // The first loaded day keeps the grid's colour; the next three take tints.
+    enum LoadedDay { kSecondDay = 2, kThirdDay = 3, kFourthDay = 4 };
     switch (a.DayIndex(a.YearYY + d.MonthDay)) {
-      case 2:
+      case kSecondDay:
         c.back = kAdenLightCyan;
         break;
-      case 3:
+      case kThirdDay:
         c.back = kAdenPink;
         break;
-      case 4:
+      case kFourthDay:
         c.back = kAdenLightGreen;
         break;
       default:

@@ -95,11 +95,11 @@ bool AdenHasSameItem(int item) {
 
 const std::string& AdenCheckSireName(const TADen& d, int tag) {
   switch (tag) {
-    case 1:
+    case kCheckDamSire:
       return d.MotherFather;
-    case 2:
+    case kCheckSireDamSire:
       return d.FatherMotherFather;
-    case 3:
+    case kCheckDamDamSire:
       return d.MotherMotherFather;
     default:
       return d.Father;

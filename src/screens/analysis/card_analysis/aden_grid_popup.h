@@ -50,6 +50,12 @@ struct AdenPopup {
 // Whether the item has a same-item extraction ("同一項目馬の抽出").
 bool AdenHasSameItem(int item);
 // The name of check-list tag `tag` (0-3) of the sire entries.
+enum AdenCheckSireTag : int {
+  kCheckSire = 0,
+  kCheckDamSire = 1,
+  kCheckSireDamSire = 2,
+  kCheckDamDamSire = 3
+};
 const std::string& AdenCheckSireName(const TADen& d, int tag);
 
 AdenPopup PrepareAdenPopup(const CardAnalysis& a, const AdenPopupInput& in);

@@ -60,9 +60,9 @@ bool AhcCheckHorse(const TADen& d) {
 // Blue for turf, black for dirt, green for the rest.
 std::string_view AhcSurfaceFont(int course) {
   switch (course & 3) {
-    case 0:
+    case kCourseTurf:
       return "blue";
-    case 1:
+    case kCourseDirt:
       return "black";
     default:
       return "green";

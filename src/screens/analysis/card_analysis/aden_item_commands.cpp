@@ -110,16 +110,16 @@ std::string AdenRowGuide(const CardAnalysis& a, int row) {
   if (d.Order != 0) {
     s += " ";
     switch (d.Order) {
-      case 99:
+      case kAdenOrderOutside:
         s += SJ(u8"除外");
         break;
-      case 98:
+      case kAdenOrderStopped:
         s += SJ(u8"中止");
         break;
-      case 97:
+      case kAdenOrderDisqualified:
         s += SJ(u8"失格");
         break;
-      case 100:
+      case kAdenOrderScratched:
         s += SJ(u8"取消");
         break;
       default:

@@ -137,7 +137,7 @@ const std::vector<int>& AdenFixedTabItems(int tab) {
 std::string AdenFactoryLayout(int tab) {
   std::vector<int> items;
   switch (tab) {
-    case 6:
+    case kAdenTabUser1:
       items = {48, 0,   1,   2,   99,  49, 53, 3,   50,  81,  4,   5,   6,  7,  8,  83, 84, 9,  51,
                10, 16,  17,  18,  19,  71, 28, 93,  38,  39,  108, 11,  12, 52, 13, 14, 15, 20, 21,
                89, 103, 104, 107, 109, 54, 22, 23,  24,  79,  25,  26,  80, 27, 55, 56, 29, 30, 94,
@@ -145,38 +145,38 @@ std::string AdenFactoryLayout(int tab) {
                33, 90,  91,  92,  34,  35, 36, 37,  66,  67,  68,  69,  70, 45, 76, 46, 77, 47, 78,
                57, 58,  59,  60,  61,  62, 63, 100, 101, 102, 105, 106, 64, 65, 82};
       break;
-    case 7:
+    case kAdenTabUser2:
       items = {48, 2, 3, 4, 6, 8, 83, 84, 51, 10, 38, 39, 16, 11, 12, 52, 13, 14, 15, 17, 18, 19};
       break;
-    case 8:
+    case kAdenTabUser3:
       items = {9, 10, 16, 8, 83, 84, 48, 2, 3, 6};
       break;
-    case 9:
+    case kAdenTabUser4:
       items = {48, 2, 3, 99, 6, 51, 10, 8, 83, 84, 16, 17, 18, 93, 12, 11, 52, 13, 19};
       break;
-    case 10:
+    case kAdenTabUser5:
       items = {58, 60,  50,  61, 62,  100, 63, 8,   83,  84, 59,
                10, 101, 102, 64, 103, 105, 65, 104, 106, 82};
       break;
-    case 11:
+    case kAdenTabUser6:
       items = CommonCommentPart(true), items.insert(items.end(), {40, 41});
       break;
-    case 12:
+    case kAdenTabUser7:
       items = CommonCommentPart(true), items.push_back(42);
       break;
-    case 13:
+    case kAdenTabUser8:
       items = CommonCommentPart(true), items.push_back(43);
       break;
-    case 14:
+    case kAdenTabUser9:
       items = CommonCommentPart(false), items.push_back(44);
       break;
-    case 15:
+    case kAdenTabUser10:
       items = CommonCommentPart(false), items.insert(items.end(), {28, 31, 32, 45});
       break;
-    case 16:
+    case kAdenTabUser11:
       items = CommonCommentPart(false), items.insert(items.end(), {28, 31, 32, 46});
       break;
-    case 17:
+    case kAdenTabUser12:
       items = CommonCommentPart(false), items.insert(items.end(), {28, 31, 32, 47});
       break;
     default:

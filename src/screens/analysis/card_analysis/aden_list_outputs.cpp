@@ -139,9 +139,9 @@ std::string AloAffiliationTag(int area) {
 
 std::string AloCourseTag(int course) {
   switch (course & 3) {
-    case 0:
+    case kCourseTurf:
       return "<FONT COLOR=\"blue\">";
-    case 1:
+    case kCourseDirt:
       return "<FONT COLOR=\"black\">";
     default:
       return "<FONT COLOR=\"green\">";

@@ -112,7 +112,7 @@ std::string AdenPastRacePairs(const CardAnalysis& a, bool all, bool newId,
 }
 
 bool AdenOutRaceIdClick(const CardAnalysis& a, int tag) {
-  if (tag < 0 || tag > 3) return false;
+  if (tag < kIdsPast5 || tag > kPairsAllPast) return false;
   if (a.RowCount() == 0) {
     Vlm().messenger().Show(SJ(u8"データがありません"));
     return false;
@@ -127,14 +127,14 @@ bool AdenOutRaceIdClick(const CardAnalysis& a, int tag) {
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 1)) return false;
   switch (tag) {
-    case 0:
+    case kIdsPast5:
       file.Write(AdenPast5RaceIds(a, newId));
       break;
-    case 1:
+    case kIdsAllPast:
       file.Write(AdenAllPastRaceIds(a, newId));
       break;
     default:
-      file.Write(AdenPastRacePairs(a, tag == 3, newId));
+      file.Write(AdenPastRacePairs(a, tag == kPairsAllPast, newId));
       break;
   }
   return file.Close();

@@ -28,6 +28,7 @@ std::string AdenPastRacePairs(const CardAnalysis& a, bool all, bool newId,
 // pmOutRaceIDClick: tag 0 DX, 1 DZ, 2 LX, 3 LZ to the file the user names
 // (the day's file offered); "データがありません" without a shown row. The
 // new-style option is [ADEN] WindowFlag 13. True when written.
+enum AdenRaceIdFile : int { kIdsPast5 = 0, kIdsAllPast = 1, kPairsPast5 = 2, kPairsAllPast = 3 };
 bool AdenOutRaceIdClick(const CardAnalysis& a, int tag);
 
 }  // namespace zelq

@@ -70,20 +70,20 @@ AdenRaceLists AdenPastRaceLists(const CardAnalysis& a, int tag, int n, const Ade
     const int c = static_cast<int>(ids.size() / kArlIdSize);
     int from = 0, to = -1;  // the chosen positions, newest first
     switch (tag) {
-      case 0:
+      case kPastPrevRun:
         to = std::min(c, 1) - 1;
         break;
-      case 1:
+      case kPastLastN:
         to = std::min(n, c) - 1;
         break;
-      case 2:
+      case kPastDebut:
         from = to = c - 1;
         break;
-      case 3:
+      case kPastFirstN:
         from = std::max(c - n, 0);
         to = c - 1;
         break;
-      case 4:
+      case kPastNthPrev:
         if (n >= 1 && n <= c) from = to = n - 1;
         break;
       default:
@@ -133,7 +133,7 @@ std::string AdenSireNumbers(const CardAnalysis& a) {
 std::string AdenExportComments(const CardAnalysis& a, int tag, bool newId, bool noComment,
                                bool* skipped) {
   std::string out;
-  const bool comments = tag < 20;
+  const bool comments = tag < kAdenExportWork1;
   ArlRows(a, [&](const TADen& d) {
     const std::string key = AdenRunnerKeyOf(a, d);
     if (comments && d.Waku == 0) {
@@ -142,28 +142,29 @@ std::string AdenExportComments(const CardAnalysis& a, int tag, bool newId, bool 
     }
     std::string text, second;
     switch (tag) {
-      case 0:
-      case 1:
+      case kAdenExportForecast:
+      case kAdenExportResult:
         if (!GetYosKekComment(key, tag, &text)) text.clear();
         break;
-      case 3:
-      case 4:
-        if (!GetKolComment(key, d.MonthDay, tag - 3, false, &text)) text.clear();
+      case kAdenExportKol:
+      case kAdenExportKolMemo:
+        if (!GetKolComment(key, d.MonthDay, tag - kAdenExportKol, false, &text)) text.clear();
         break;
-      case 24:
-      case 25:
-        text = d.Work[static_cast<size_t>((tag - 24) * 2)];
-        second = d.Work[static_cast<size_t>((tag - 24) * 2 + 1)];
+      case kAdenExportWork12:
+      case kAdenExportWork34:
+        text = d.Work[static_cast<size_t>((tag - kAdenExportWork12) * 2)];
+        second = d.Work[static_cast<size_t>((tag - kAdenExportWork12) * 2 + 1)];
         break;
       default:
-        if (tag >= 20 && tag <= 23) text = d.Work[static_cast<size_t>(tag - 20)];
+        if (tag >= kAdenExportWork1 && tag <= kAdenExportWork4)
+          text = d.Work[static_cast<size_t>(tag - kAdenExportWork1)];
         break;
     }
     if (text.empty() && second.empty() && !(comments && noComment)) return;
     const std::string name(d.Uma.UXName.view());
     if (!comments) {
       std::string line = name + "," + QuoteCsvField(text);
-      if (tag >= 24) line += "," + QuoteCsvField(second);
+      if (tag >= kAdenExportWork12) line += "," + QuoteCsvField(second);
       ArlAdd(out, line);
       return;
     }

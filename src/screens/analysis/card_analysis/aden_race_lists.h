@@ -24,6 +24,13 @@ AdenRaceLists AdenThisRaceLists(const CardAnalysis& a);
 // mmToLastRaceClick: tag 0 the previous run, 1 the last n, 2 the debut, 3
 // the first n, 4 the n-th previous; central races only. Work data 1 holds
 // the analysed runner's race id, 2 its description.
+enum AdenPastRunsTag : int {
+  kPastPrevRun = 0,
+  kPastLastN = 1,
+  kPastDebut = 2,
+  kPastFirstN = 3,
+  kPastNthPrev = 4,
+};
 AdenRaceLists AdenPastRaceLists(const CardAnalysis& a, int tag, int n,
                                 const AdenRunIdsOf& runs = {});
 
@@ -36,6 +43,18 @@ std::string AdenSireNumbers(const CardAnalysis& a);
 // ExportComments' lines: tags 0 forecast, 1 result, 3 KOL comment, 4 KOL
 // memo, 20-23 work data 1-4, 24 work data 1 and 2, 25 work data 3 and 4.
 // `skipped` tells that a runner without a drawn bracket was left out.
+enum AdenExportTag : int {
+  kAdenExportForecast = 0,
+  kAdenExportResult = 1,
+  kAdenExportKol = 3,
+  kAdenExportKolMemo = 4,
+  kAdenExportWork1 = 20,
+  kAdenExportWork2 = 21,
+  kAdenExportWork3 = 22,
+  kAdenExportWork4 = 23,
+  kAdenExportWork12 = 24,
+  kAdenExportWork34 = 25,
+};
 std::string AdenExportComments(const CardAnalysis& a, int tag, bool newId, bool noComment,
                                bool* skipped);
 // pmExportCommsClick: the file named by the user; true when written.

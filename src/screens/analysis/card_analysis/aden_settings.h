@@ -28,6 +28,15 @@ class SettingsRegistry;
 inline constexpr int kAdenUserTabs = 12;
 inline constexpr int kAdenFixedTabs = 6;  // "基本" .. "全コメ"
 inline constexpr int kAdenTabs = kAdenFixedTabs + kAdenUserTabs;
+// The tabs: the fixed ones by their captions, then the user tabs "★１".. in order.
+// clang-format off
+enum AdenTab : int {
+  kAdenTabBasic = 0, kAdenTabPedigree = 1, kAdenTabSiblings = 2, kAdenTabIndex = 3, kAdenTabPrevRun = 4,
+  kAdenTabComments = 5, kAdenTabUser1 = 6, kAdenTabUser2 = 7, kAdenTabUser3 = 8, kAdenTabUser4 = 9,
+  kAdenTabUser5 = 10, kAdenTabUser6 = 11, kAdenTabUser7 = 12, kAdenTabUser8 = 13, kAdenTabUser9 = 14,
+  kAdenTabUser10 = 15, kAdenTabUser11 = 16, kAdenTabUser12 = 17,
+};
+// clang-format on
 inline constexpr int kAdenHelpContext = 20101;
 
 struct AdenTabsState : StatePart {

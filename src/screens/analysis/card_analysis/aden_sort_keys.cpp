@@ -31,6 +31,7 @@
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
+#include "userdata/external_index_defs.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 #include "userdata/marks_race.h"
@@ -63,25 +64,28 @@ std::string SkType3(int type) { return StrFormat("%3.3d", type); }
 // The index keys of slot k (0-based), by the slot's rank order: 0 larger
 // is better, 1 smaller, 2 smaller with 0 as no value (its value form only
 // says how the number is written).
+// Which of an index slot a key leads with: its value, its rank or its sub-value.
+enum SkIndexPart { kSkValue = 0, kSkRank = 1, kSkSub = 2 };
+
 std::string SkIndexKey(const CardAnalysis& a, const TADen& d, int k, int which) {
   const size_t i = static_cast<size_t>(k);
   const int v = d.ExtIndex[i], w = d.ExtIndexRank[i], s = d.ExtIndexSub[i];
-  if (a.ExtIndexOrder[i] == 0) {
+  if (a.ExtIndexOrder[i] == kIndexLargerBetter) {
     switch (which) {
-      case 0:
+      case kSkValue:
         return StrFormat("%8.8d%4.4d%8.8d", 1000000 - v, w, s - v + 1000000);
-      case 1:
+      case kSkRank:
         return SkFlag(w == 0) + StrFormat("%4.4d%8.8d%8.8d", w, 1000000 - v, s - v + 1000000);
       default:
         return SkFlag(w == 0) + StrFormat("%8.8d%8.8d%4.4d", s - v + 1000000, 1000000 - v, w);
     }
   }
   std::string q = SkFlag(w == 0);
-  if (a.ExtIndexOrder[i] == 2) q += SkFlag(v == 0);
+  if (a.ExtIndexOrder[i] == kIndexSmallerZeroWorst) q += SkFlag(v == 0);
   switch (which) {
-    case 0:
+    case kSkValue:
       return q + StrFormat("%8.8d%4.4d%8.8d", v + 1000000, w, v - s + 1000000);
-    case 1:
+    case kSkRank:
       return q + StrFormat("%4.4d%8.8d%8.8d", w, v + 1000000, v - s + 1000000);
     default:
       return q + StrFormat("%8.8d%8.8d%4.4d", v - s + 1000000, v + 1000000, w);
@@ -247,17 +251,17 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
     case kAdenIndex2:
     case kAdenIndex3:
     case kAdenIndex4:
-      return SkIndexKey(a, d, SkSlotOf(x, {38, 161, 191, 194}), 0) + b;
+      return SkIndexKey(a, d, SkSlotOf(x, {38, 161, 191, 194}), kSkValue) + b;
     case kAdenIndexRank1:
     case kAdenIndexRank2:
     case kAdenIndexRank3:
     case kAdenIndexRank4:
-      return SkIndexKey(a, d, SkSlotOf(x, {39, 162, 192, 195}), 1) + b;
+      return SkIndexKey(a, d, SkSlotOf(x, {39, 162, 192, 195}), kSkRank) + b;
     case kAdenIndexDiff1:
     case kAdenIndexDiff2:
     case kAdenIndexDiff3:
     case kAdenIndexDiff4:
-      return SkIndexKey(a, d, SkSlotOf(x, {175, 176, 193, 196}), 2) + b;
+      return SkIndexKey(a, d, SkSlotOf(x, {175, 176, 193, 196}), kSkSub) + b;
     case kAdenCheckDate: {
       const int at = CheckHorses().FindCheckHorse(d.Uma.UXCode.view());
       if (at < 0) return kSkF + kSkF + b;

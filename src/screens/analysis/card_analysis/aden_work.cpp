@@ -182,13 +182,13 @@ std::string AdenWorkDestText(int dest) {
       return "1+2";
     case kAdenWork34:
       return "3+4";
-    case 0:
+    case kAdenField1:
       return SJ(u8"１");
-    case 1:
+    case kAdenField2:
       return SJ(u8"２");
-    case 2:
+    case kAdenField3:
       return SJ(u8"３");
-    case 3:
+    case kAdenField4:
       return SJ(u8"４");
     default:
       return {};
@@ -203,7 +203,7 @@ int CountAdenWorkDest(const CardAnalysis& a, int dest) {
       n += !IsBlankWork(d.Work[0]) + !IsBlankWork(d.Work[1]);
     } else if (dest == kAdenWork34) {
       n += !IsBlankWork(d.Work[2]);
-    } else if (dest >= 0 && dest <= 3) {
+    } else if (dest >= kAdenField1 && dest <= kAdenField4) {
       n += !IsBlankWork(d.Work[static_cast<size_t>(dest)]);
     }
   }
@@ -219,7 +219,7 @@ void ClearAdenWorkDest(CardAnalysis& a, int dest, bool byRaceId) {
     } else if (dest == kAdenWork34) {
       d.Work[2].clear();
       if (byRaceId) d.Work[3].clear();
-    } else if (dest >= 0 && dest <= 3) {
+    } else if (dest >= kAdenField1 && dest <= kAdenField4) {
       d.Work[static_cast<size_t>(dest)].clear();
     }
   }

@@ -45,6 +45,7 @@ void CalcAdenWork(CardAnalysis& a, int op);
 
 // The loaders' destination (tag mod 100): 0-3 work 1-4, 9 work 1 and 2,
 // 8 work 3 and 4.
+enum AdenWorkField : int { kAdenField1 = 0, kAdenField2 = 1, kAdenField3 = 2, kAdenField4 = 3 };
 inline constexpr int kAdenWork12 = 9;
 inline constexpr int kAdenWork34 = 8;
 // "１".."４", "1+2" or "3+4" for the open dialog's title.

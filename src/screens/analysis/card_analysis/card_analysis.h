@@ -41,7 +41,15 @@ class CardAnalysis {
   std::vector<TADen> Runners;
   std::vector<int> Rows;
   int CardSource = kAdenDayList;
-  int OpenAction = 0, OpenCode = 0;
+  // The start actions of the race-day menu's opening (4 only filters the places).
+  enum OpenActionKind : int {
+    kOpenNone = 0,
+    kOpenExtract = 1,
+    kOpenList = 2,
+    kOpenSearch = 3,
+    kOpenPlaces = 4
+  };
+  int OpenAction = kOpenNone, OpenCode = 0;
   std::string OpenText;
   int PlaceFilter = 0;
   std::string ListSource = "?";

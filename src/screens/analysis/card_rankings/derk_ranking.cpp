@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/course_flags.h"
 #include "foundation/item_strings.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -151,9 +152,9 @@ std::string DerkRanking::FirstStartText(int index) const {
   const RankingRow& row = rows_[static_cast<size_t>(index)];
   if (row.career == 0) return SJ(u8"初出走");
   switch (card_->header.courseFlags & 0x03) {
-    case 0:
+    case kCourseTurf:
       return DosuSum(*row.runner, kDosuTurf) == 0 ? SJ(u8"初・芝") : std::string();
-    case 1:
+    case kCourseDirt:
       return DosuSum(*row.runner, kDosuDirt) == 0 ? SJ(u8"初・ダ") : std::string();
     default:
       return DosuSum(*row.runner, kDosuJump) == 0 ? SJ(u8"初・障") : std::string();

@@ -16,6 +16,7 @@
 #include "foundation/year_window.h"
 #include "screens/analysis/card_rankings/time_rank.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
+#include "userdata/external_index_defs.h"
 
 namespace zelq {
 
@@ -52,9 +53,9 @@ std::string TrExtIndexKey(TimeRankSource& source, const O_UD& runner, const OS_U
   source.ExtIndex(runner, run, slot, &v, &r);
   if (v <= -999996) return kTrMissing + kTrMissing;
   switch (source.ExtIndexOrder(slot)) {
-    case 0:
+    case kIndexLargerBetter:
       return StrFormat("%8.8d%2.2d", 1000000 - v, r);
-    case 1:
+    case kIndexSmallerBetter:
       return std::string(r == 0 ? "1" : "0") + StrFormat("%8.8d%2.2d", v + 1000000, r);
     default:
       return std::string(r == 0 ? "1" : "0") + (v == 0 ? "1" : "0") +

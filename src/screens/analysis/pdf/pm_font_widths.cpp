@@ -3,6 +3,8 @@
 // (Century Bold by 0.95925) as the fonts' own tables are.
 #include "screens/analysis/pdf/pm_font_widths.h"
 
+#include "screens/analysis/pdf/pm_fonts.h"
+
 namespace zelq {
 
 namespace {
@@ -80,13 +82,13 @@ constexpr const char kArialBoldWidths[] =
 
 const char* PdfTrueTypeWidthsText(int id) {
   switch (id) {
-    case 0:
+    case kPdfCentury:
       return kCenturyWidths;
-    case 1:
+    case kPdfCenturyBold:
       return kCenturyBoldWidths;
-    case 2:
+    case kPdfArial:
       return kArialWidths;
-    case 3:
+    case kPdfArialBold:
       return kArialBoldWidths;
     default:
       return nullptr;

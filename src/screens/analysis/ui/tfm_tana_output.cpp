@@ -118,16 +118,16 @@ void TfmTANA::pmTextOutsClick(int tag) {
   std::string name;
   OutputTextFile file;
   if (!clipboard) {
-    switch (c % 10) {
-      case 0:
+    switch (c % tana_out::kFormWidth) {
+      case tana_out::kText:
         name = SelectTextOutputFile({}, {});
         break;
-      case 2:
+      case tana_out::kHtml:
         name = SelectHtmlOutputFile({}, {});
         break;
-      case 1:
-      case 3:
-      case 4:
+      case tana_out::kTanaCsv:
+      case tana_out::kCsv:
+      case tana_out::kTabsForm:
         name = SelectCsvOutputFile({}, {});
         break;
       default:

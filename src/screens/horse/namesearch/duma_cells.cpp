@@ -46,12 +46,18 @@ DumaCell DumaTitleCell(int column, int sortColumn) {
 
 std::string DumaCellText(const DumaRow& row, int column) {
   switch (column) {
-    case 0: return std::string(TrimBlanks(row.entry.UXName.view())) + row.nameRest;
-    case 4: return std::string(TrimBlanks(row.trainer.KCName.view()));
-    case 9: return row.sireName;
-    case 10: return row.damName;
-    case 11: return row.ownerName;
-    case 12: return row.breederName;
+    case kDumaName:
+      return std::string(TrimBlanks(row.entry.UXName.view())) + row.nameRest;
+    case kDumaTrainer:
+      return std::string(TrimBlanks(row.trainer.KCName.view()));
+    case kDumaSire:
+      return row.sireName;
+    case kDumaDam:
+      return row.damName;
+    case kDumaOwner:
+      return row.ownerName;
+    case kDumaBreeder:
+      return row.breederName;
     default: return {};
   }
 }
@@ -63,20 +69,22 @@ DumaCell DumaCellOf(DumaSearch& search, DumaRow& row, int column, Color backgrou
   const bool unraced = (e.UXFlag & uma::kFlagNoRecord) != 0;
   DumaCell c;
   c.background = background;
-  c.narrow = column >= 9 && column <= 12;
+  c.narrow = column >= kDumaSire && column <= kDumaBreeder;
   switch (column) {
-    case 0:
-      c.text = std::string(1, e.UXMark) + DumaCellText(row, 0);
+    case kDumaName:
+      c.text = std::string(1, e.UXMark) + DumaCellText(row, kDumaName);
       c.color = duma_color::kMaroon;
       c.narrow = !row.nameRest.empty();
       if (checkHorseColor && CheckHorses().FindCheckHorse(key) >= 0) c.background = duma_color::kCheckHorse;
       break;
-    case 1: c.badgeType = CheckHorses().CheckHorseType(key); break;
-    case 2:
+    case kDumaCheck:
+      c.badgeType = CheckHorses().CheckHorseType(key);
+      break;
+    case kDumaSexAge:
       c.text = std::string(SexName(e.UXSex)) + StrFormat("%2d", UmaAgeNow(key));
       c.color = SexFontColor(e.UXSex);
       break;
-    case 3:
+    case kDumaStatus:
       if ((e.UXFlag & uma::kFlagDeregistered) != 0) {
         c.text = SJ(u8"抹消");
         c.background = duma_color::kDeregistered;
@@ -88,12 +96,12 @@ DumaCell DumaCellOf(DumaSearch& search, DumaRow& row, int column, Color backgrou
         c.background = duma_color::kAway;
       }
       break;
-    case 4:
-      c.text = std::string(ShozokuMark(row.trainer.KCArea)) + DumaCellText(row, 4);
+    case kDumaTrainer:
+      c.text = std::string(ShozokuMark(row.trainer.KCArea)) + DumaCellText(row, kDumaTrainer);
       c.color = ShozokuColor(row.trainer.KCArea);
       c.background = GetCKColor(e.UXChokCode, 1, static_cast<int>(background));
       break;
-    case 5:
+    case kDumaDosu:
       if (unraced) {
         c.text = SJ(u8"  (未出走)");
         c.color = duma_color::kGray;
@@ -101,40 +109,42 @@ DumaCell DumaCellOf(DumaSearch& search, DumaRow& row, int column, Color backgrou
         c.text = StrFormat("%2d-%2d-%2d-%2d", e.UXDosu[0], e.UXDosu[1], e.UXDosu[2], e.UXDosu[3]);
       }
       break;
-    case 6:
+    case kDumaShutoku:
       if (unraced) break;
       c.text = DumaMoney(e.UXShutoku);
       c.color = e.UXShutoku == 0 ? duma_color::kSilver : e.UXShutoku > kDumaRedPrize ? duma_color::kRed : duma_color::kBlue;
       break;
-    case 7:
+    case kDumaHonsho:
       if (unraced) break;
       c.text = DumaMoney(e.UXHonsho);
       c.color = e.UXHonsho == 0 ? duma_color::kSilver : duma_color::kMaroon;
       break;
-    case 8: c.text = CoatColorName(e.UXKeiro); break;
-    case 9:
+    case kDumaColour:
+      c.text = CoatColorName(e.UXKeiro);
+      break;
+    case kDumaSire:
       c.text = row.sireName;
       c.background = CheckKettoColorOr(row.sireName, static_cast<int>(background));
       break;
-    case 10:
+    case kDumaDam:
       c.text = row.damName;
       c.color = duma_color::kMaroon;
       break;
-    case 11:
+    case kDumaOwner:
       c.text = row.ownerName;
       c.background = CheckOwnerColorOr(row.ownerName, static_cast<int>(background));
       break;
-    case 12:
+    case kDumaBreeder:
       c.text = row.breederName;
       c.background = CheckBreederColorOr(row.breederName, static_cast<int>(background));
       c.color = c.background == duma_color::kMaroon ? duma_color::kBlack : duma_color::kMaroon;
       break;
-    case 13: {
+    case kDumaBirthday: {
       const std::string birth = e.UXBirth.str();
       c.text = StrFormat(SJ(u8"%2d月%2d日").c_str(), StrToIntZ(birth.substr(0, 2)), StrToIntZ(birth.substr(2)));
       break;
     }
-    case 14:
+    case kDumaKettoNum:
       c.text = UmaKeyToKettoNum(key);
       c.color = duma_color::kGreen;
       break;

@@ -84,6 +84,24 @@ enum class DumaClipboardEnd { kNothing, kNameSearch, kListRead };
 
 inline constexpr int kDumaScanLimit = 20000;
 inline constexpr int kDumaColumns = 15;
+// The columns by their titles.
+enum DumaColumn : int {
+  kDumaName = 0,
+  kDumaCheck = 1,
+  kDumaSexAge = 2,
+  kDumaStatus = 3,
+  kDumaTrainer = 4,
+  kDumaDosu = 5,
+  kDumaShutoku = 6,
+  kDumaHonsho = 7,
+  kDumaColour = 8,
+  kDumaSire = 9,
+  kDumaDam = 10,
+  kDumaOwner = 11,
+  kDumaBreeder = 12,
+  kDumaBirthday = 13,
+  kDumaKettoNum = 14,
+};
 
 class DumaSearch {
  public:

@@ -45,38 +45,56 @@ struct DumaSortGuard {
 
 std::string DumaSortKey(DumaSearch& search, DumaRow& row, int column) {
   // Columns that name the sire or the people read the horse record first.
-  if (column >= 8 && column <= 12) search.CompleteRow(row);
+  if (column >= kDumaColour && column <= kDumaBreeder) search.CompleteRow(row);
   const UmaIndexEntry& e = row.entry;
   const std::string key(e.UXCode.view());
   std::string prefix;
   switch (column) {
-    case 1: prefix = StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(key)); break;
-    case 2: prefix = StrFormat("%3.3d%1d", UmaAgeNow(key), e.UXSex); break;
-    case 3:
+    case kDumaCheck:
+      prefix = StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(key));
+      break;
+    case kDumaSexAge:
+      prefix = StrFormat("%3.3d%1d", UmaAgeNow(key), e.UXSex);
+      break;
+    case kDumaStatus:
       prefix = std::string((e.UXFlag & uma::kFlagDeregistered) != 0 ? "1" : "0") +
                ((e.UXFlag & uma::kFlagJraStabled) == 0 ? "1" : "0");
       break;
-    case 4: prefix = row.trainer.KCKana.str() + row.trainer.KCKana2.str(); break;
-    case 5:
+    case kDumaTrainer:
+      prefix = row.trainer.KCKana.str() + row.trainer.KCKana2.str();
+      break;
+    case kDumaDosu:
       prefix = StrFormat("%2.2d%2.2d%2.2d%3.3d%8.8d", e.UXDosu[0], e.UXDosu[1], e.UXDosu[2], e.UXDosu[3], e.UXHonsho);
       break;
-    case 6: prefix = StrFormat("%8.8d%3.3d", e.UXShutoku, DumaRuns(e)); break;
-    case 7: prefix = StrFormat("%8.8d%8.8d%3.3d", e.UXHonsho, e.UXShutoku, DumaRuns(e)); break;
-    case 8: prefix = StrFormat("%2.2d", e.UXKeiro) + row.sireName + kDumaFF; break;
-    case 9:
+    case kDumaShutoku:
+      prefix = StrFormat("%8.8d%3.3d", e.UXShutoku, DumaRuns(e));
+      break;
+    case kDumaHonsho:
+      prefix = StrFormat("%8.8d%8.8d%3.3d", e.UXHonsho, e.UXShutoku, DumaRuns(e));
+      break;
+    case kDumaColour:
+      prefix = StrFormat("%2.2d", e.UXKeiro) + row.sireName + kDumaFF;
+      break;
+    case kDumaSire:
       prefix = DumaTypePrefix(CheckSires().sortOption(), CheckKettoType(row.sireName)) + row.sireName + kDumaFF;
       break;
-    case 10: prefix = DumaPair(row.damName, row.sireName) + kDumaFF; break;
-    case 11:
+    case kDumaDam:
+      prefix = DumaPair(row.damName, row.sireName) + kDumaFF;
+      break;
+    case kDumaOwner:
       prefix = DumaTypePrefix(CheckOwners().sortOption(), CheckOwnerType(row.ownerName)) +
                DumaPair(row.ownerName, row.sireName) + kDumaFF;
       break;
-    case 12:
+    case kDumaBreeder:
       prefix = DumaTypePrefix(CheckBreeders().sortOption(), CheckBreederType(row.breederName)) +
                DumaPair(row.breederName, row.sireName) + kDumaFF;
       break;
-    case 13: prefix = e.UXBirth.str(); break;
-    case 14: prefix = UmaKeyToKettoNum(key) + kDumaFF; break;
+    case kDumaBirthday:
+      prefix = e.UXBirth.str();
+      break;
+    case kDumaKettoNum:
+      prefix = UmaKeyToKettoNum(key) + kDumaFF;
+      break;
     default: break;
   }
   return prefix + row.FullName();
@@ -91,7 +109,7 @@ void DumaSearch::SortByColumn(int column) {
   }
   const bool wasAscending = Ascending;
   SortColumn = column;
-  Ascending = column < 5 || column > 7;
+  Ascending = column < kDumaDosu || column > kDumaHonsho;
   TVLM& v = Vlm();
   busy_ = true;
   const int divisor = v.BeginProgress(count(), 0);

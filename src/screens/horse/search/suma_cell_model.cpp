@@ -228,7 +228,10 @@ void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
     case kSumaItemSiblingsPrizeSum:
     case kSumaItemSiblingsPrizeAverage: {
       int number = 0;
-      suma::SiblingValue(h, item == 51 ? 100 : 101, c.text, number, 0);
+      suma::SiblingValue(
+          h,
+          item == kSumaItemSiblingsPrizeSum ? suma::kSiblingPrizeSum : suma::kSiblingPrizeAverage,
+          c.text, number, 0);
       if (c.text.empty()) break;
       if (number >= 5000) c.color = kRed;
       else if (number > 1600) c.color = kBlue;

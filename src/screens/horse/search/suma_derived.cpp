@@ -159,27 +159,27 @@ void SiblingValue(TXuma& h, int code, std::string& text, int& number, int n, boo
   number = 0;
   EnsureSiblings(h);
   switch (code) {
-    case 99:
+    case kSiblingKeys:
       text = h.SiblingCache;
       return;
-    case 100:
-    case 101:
-    case 150:
-    case 151: {
+    case kSiblingPrizeSum:
+    case kSiblingPrizeAverage:
+    case kSiblingPrizeSumKey:
+    case kSiblingPrizeAverageKey: {
       EnsureSiblingPrizeSum(h);
       const int k = SiblingCount(h);
       if (k == 0) return;
       const int sum = h.SiblingValue;
-      if (code == 100) {
+      if (code == kSiblingPrizeSum) {
         text = sum == 0 ? StrFormat("     0  (%1d)", k)
                         : StrFormat("%6d", sum) + SJ(u8"万") + StrFormat("(%1d)", k);
         number = sum;
-      } else if (code == 101) {
+      } else if (code == kSiblingPrizeAverage) {
         text = sum == 0 ? StrFormat("    0.0  (%1d)", k)
                         : StrFormat("%7.1f", static_cast<double>(sum) / k) + SJ(u8"万") +
                               StrFormat("(%1d)", k);
         number = sum / k;
-      } else if (code == 150) {
+      } else if (code == kSiblingPrizeSumKey) {
         text = StrFormat("%9.9d%1d", sum, k);
         number = sum;
       } else {
@@ -189,7 +189,7 @@ void SiblingValue(TXuma& h, int code, std::string& text, int& number, int n, boo
       }
       return;
     }
-    case 50: {
+    case kSiblingSortKey: {
       const UmaIndexEntry e = GetSibling(h, n);
       if (e.UXPtr < 0 || (e.UXDosu[0] == 0 && !showMaiden)) return;
       text = StrFormat("%8.8d%2.2d%8.8d%2.2d%2.2d", e.UXShutoku, e.UXDosu[0], e.UXHonsho,

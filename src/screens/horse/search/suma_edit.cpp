@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/tvlm.h"
+#include "foundation/horse_codes.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
@@ -28,12 +29,20 @@ bool RowsInList(const SumaList& list, int first, int last) {
 
 bool SumaDeleteKindMatches(const TXuma& h, int tag) {
   switch (tag) {
-    case 0: return h.Status >= 3 && h.Status <= 6;
-    case 1: return (h.Kigou >= 21 && h.Kigou <= 25) || h.Kigou == 41;
-    case 2: return KigouIn(h, {5, 9, 10, 11, 12, 40});
-    case 3: return KigouIn(h, {26, 27});
-    case 4: return h.Status == 3 || h.Status == 5 || h.Status == 6;
-    case 5: return h.Status >= 2 && h.Status <= 6;
+    case kDeleteDeregistered:
+      return h.Status >= 3 && h.Status <= 6;
+    case kDeleteBrLocal:
+      return (h.Kigou >= kUmaSymbolBrChi && h.Kigou <= kUmaSymbolFuIchiBrChi) ||
+             h.Kigou == kUmaSymbolFuGaiBrChi;
+    case kDeleteLocal:
+      return KigouIn(h, {kUmaSymbolChi, kUmaSymbolFuChi, kUmaSymbolIchiChi, kUmaSymbolGaiChi,
+                         kUmaSymbolFuIchiChi, kUmaSymbolFuGaiChi});
+    case kDeleteBrForeign:
+      return KigouIn(h, {kUmaSymbolBrGai, kUmaSymbolFuBrGai});
+    case kDeleteUnregistered:
+      return h.Status == 3 || h.Status == 5 || h.Status == 6;
+    case kDeleteAway:
+      return h.Status >= 2 && h.Status <= 6;
     default: return false;
   }
 }

@@ -18,6 +18,14 @@ namespace zelq {
 // The deletions of "mmDelDel" by menu tag: 0 deregistered (Status 3-6),
 // 1 "[地]", 2 "(地)", 3 "[外]" (by Kigou), 4 unregistered (Status 3, 5, 6),
 // 5 not at the training centre (Status 2-6).
+enum SumaDeleteKind : int {
+  kDeleteDeregistered = 0,
+  kDeleteBrLocal = 1,
+  kDeleteLocal = 2,
+  kDeleteBrForeign = 3,
+  kDeleteUnregistered = 4,
+  kDeleteAway = 5,
+};
 bool SumaDeleteKindMatches(const TXuma& horse, int tag);
 
 // Each removes the entries it names and gives their number.

@@ -330,7 +330,10 @@ std::string SumaImageCsvValue(TXuma& h, int item, int row, const SumaWriteOption
     case kSumaItemSiblingsPrizeAverage: {
       std::string text;
       int number = 0;
-      suma::SiblingValue(h, item == 51 ? 100 : 101, text, number, 0);
+      suma::SiblingValue(
+          h,
+          item == kSumaItemSiblingsPrizeSum ? suma::kSiblingPrizeSum : suma::kSiblingPrizeAverage,
+          text, number, 0);
       return text;
     }
     case kSumaItemDamAge:
@@ -555,7 +558,10 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
     case kSumaItemSiblingsPrizeAverage: {
       std::string text;
       int number = 0;
-      suma::SiblingValue(h, item == 51 ? 100 : 101, text, number, 0);
+      suma::SiblingValue(
+          h,
+          item == kSumaItemSiblingsPrizeSum ? suma::kSiblingPrizeSum : suma::kSiblingPrizeAverage,
+          text, number, 0);
       if (text.empty()) return EmptyCell();
       return HtmlCell(text, 13, number > 4999 ? "red" : number > 1600 ? "blue" : "");
     }

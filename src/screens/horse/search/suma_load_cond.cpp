@@ -53,33 +53,45 @@ int SumaTrainerByName(std::string_view name) {
 void ApplyPresetCondition(TSelData& c, int kind, std::string_view text) {
   const std::string t(text);
   switch (kind) {
-    case 0: c.Horse = {t, 1}; break;
-    case 1: c.Sire = {t, 0}; break;
-    case 2: c.Dam = {t, 0}; break;
-    case 3: c.DamSire = {t, 0}; break;
-    case 4:
+    case kPresetHorse:
+      c.Horse = {t, 1};
+      break;
+    case kPresetSire:
+      c.Sire = {t, 0};
+      break;
+    case kPresetDam:
+      c.Dam = {t, 0};
+      break;
+    case kPresetDamSire:
+      c.DamSire = {t, 0};
+      break;
+    case kPresetTrainer:
       c.Trainer = SumaTrainerByName(TrimView(text));
       c.TrainerName = c.Trainer == kSumaUnknownTrainer ? std::string(TrimView(text)) : std::string();
       break;
-    case 5: c.Owner = t; break;
-    case 6: c.Breeder = t; break;
-    case 7:
-    case 8:
+    case kPresetOwner:
+      c.Owner = t;
+      break;
+    case kPresetBreeder:
+      c.Breeder = t;
+      break;
+    case kPresetSireDamSire:
+    case kPresetThreeSires:
       c.Sire = {SumaPart(text, 0, kSumaNameBytes), 0};
       c.DamSire = {SumaPart(text, 1, kSumaNameBytes), 0};
-      if (kind == 8) c.SecondDamSire = {SumaPart(text, 2, kSumaNameBytes), 0};
+      if (kind == kPresetThreeSires) c.SecondDamSire = {SumaPart(text, 2, kSumaNameBytes), 0};
       break;
-    case 12:
-    case 13:
+    case kPresetSireTypes:
+    case kPresetThreeSireTypes:
       c.SireType.type = SumaTypeAt(text, 0);
       c.DamSireType.type = SumaTypeAt(text, 1);
-      if (kind == 13) c.SecondDamSireType.type = SumaTypeAt(text, 2);
+      if (kind == kPresetThreeSireTypes) c.SecondDamSireType.type = SumaTypeAt(text, 2);
       break;
-    case 14:
+    case kPresetStallion:
       c.Stallion3 = {t, 1};
       c.Stallion3Side = kSumaBothSides;
       break;
-    case 15:
+    case kPresetMare:
       c.Mare3 = {t, 1};
       c.Mare3Side = kSumaBothSides;
       break;

@@ -39,6 +39,16 @@ inline constexpr int kSumaMoneyTop = 9999999;
 // Date kinds: none, make date, registration date, deletion date.
 inline constexpr uint8_t kSumaNoDate = 0, kSumaMakeDate = 1, kSumaEntryDate = 2, kSumaDeleteDate = 3;
 
+// The horse-symbol filter of TSelData::Symbol.
+enum SumaSymbolFilter : int {
+  kSymbolAll = 0,
+  kSymbolForeign = 1,
+  kSymbolLocal = 2,
+  kSymbolBroughtIn = 3,
+  kSymbolSire = 4,
+  kSymbolMarket = 5,
+};
+
 struct TSelData {
   SumaNameCond Horse, Sire, Dam, DamSire, SecondDam, SecondDamSire, SireDamSire;
   SumaCheckCond SireType, DamSireType, SecondDamSireType, SireDamSireType;
@@ -60,7 +70,7 @@ struct TSelData {
   int Trainer = kSumaNoTrainer;
   // The name typed for kSumaUnknownTrainer, shown again by the dialog.
   std::string TrainerName;
-  // 0 all, 1 foreign-bred marks, 2 local marks, 3 brought in, 4 (父), 5 (市) and lottery.
+  // SumaSymbolFilter.
   int Symbol = 0;
   uint8_t AtCentreOnly = 0;
   uint8_t IncludeDeleted = 1, IncludeUnraced = 1;
@@ -88,6 +98,21 @@ void ResetLoadConditions(TSelData& c, const ShellToday& today, int ageLow, int a
 // dam's sire, 12 check types of sire and dam's sire ("%3.3d" each), 13 as 12
 // + dam's dam's sire, 14 stallion, 15 mare anywhere in three generations
 // (exact); other kinds set nothing. The trainer is SumaTrainerByName's.
+enum SumaPresetKind : int {
+  kPresetHorse = 0,
+  kPresetSire = 1,
+  kPresetDam = 2,
+  kPresetDamSire = 3,
+  kPresetTrainer = 4,
+  kPresetOwner = 5,
+  kPresetBreeder = 6,
+  kPresetSireDamSire = 7,
+  kPresetThreeSires = 8,
+  kPresetSireTypes = 12,
+  kPresetThreeSireTypes = 13,
+  kPresetStallion = 14,
+  kPresetMare = 15,
+};
 void ApplyPresetCondition(TSelData& c, int kind, std::string_view text);
 
 // The trainer of a short name in the trainer table; kSumaUnknownTrainer

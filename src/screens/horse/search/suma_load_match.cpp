@@ -53,11 +53,16 @@ bool SumaIn(const std::array<uint8_t, N>& set, int code) {
 
 bool SumaSymbolPasses(int filter, int code, std::string_view record) {
   switch (filter) {
-    case 1: return SumaIn(kSumaForeignMarks, code);
-    case 2: return SumaIn(kSumaLocalMarks, code);
-    case 3: return !SumaIn(kSumaForeignMarks, code) && NeedsStarMark(record);
-    case 4: return SumaIn(kSumaSireMarks, code);
-    case 5: return SumaIn(kSumaMarketMarks, code);
+    case kSymbolForeign:
+      return SumaIn(kSumaForeignMarks, code);
+    case kSymbolLocal:
+      return SumaIn(kSumaLocalMarks, code);
+    case kSymbolBroughtIn:
+      return !SumaIn(kSumaForeignMarks, code) && NeedsStarMark(record);
+    case kSymbolSire:
+      return SumaIn(kSumaSireMarks, code);
+    case kSymbolMarket:
+      return SumaIn(kSumaMarketMarks, code);
     default: return true;
   }
 }

@@ -108,16 +108,16 @@ NameListHit KeyHit(const NameListKey& key) {
 std::string NameListWorkData(std::string_view line, int tag, const NameListHit& hit) {
   const size_t end = hit.end < line.size() ? hit.end : line.size();
   switch (tag) {
-    case 1:
+    case kWorkAfterName:
       return std::string(TrimView(line.substr(end)));
-    case 2:
+    case kWorkWholeLine:
       return std::string(TrimView(line));
-    case 3: {
+    case kWorkLineButName: {
       std::string rest(line);
       for (const std::string& form : hit.forms) EraseFirstText(rest, form);
       return std::string(TrimView(rest));
     }
-    case 4: {
+    case kWorkNextCsvField: {
       size_t pos = end + 1;
       if (SkipBlanks(line, pos) == ',') ++pos;
       std::string field;

@@ -50,6 +50,14 @@ struct NameListHit {
 // wrote, as CSV ids write it and bare; the same for the 8-digit key.
 NameListHit KeyHit(const NameListKey& key);
 
+// The load settings of the work data, by the items of their menu.
+enum NameListWorkKind : int {
+  kWorkNone = 0,
+  kWorkAfterName = 1,
+  kWorkWholeLine = 2,
+  kWorkLineButName = 3,
+  kWorkNextCsvField = 4,
+};
 // The work data of the load setting (tag 1 to 4) for the horse of the hit;
 // 0 or an unknown tag gives an empty text.
 std::string NameListWorkData(std::string_view line, int tag, const NameListHit& hit);

@@ -155,7 +155,7 @@ std::string CollectMainSiblings(SumaList& list, bool withSelf, const SumaBusy& b
       }
       TXuma& h = list.Horses[static_cast<size_t>(i)];
       if (withSelf) keys += std::string(h.UXCode.view());
-      suma::SiblingValue(h, 99, siblings, number, 0);
+      suma::SiblingValue(h, suma::kSiblingKeys, siblings, number, 0);
       keys += siblings;
     }
   }

@@ -168,17 +168,28 @@ bool ScanIndexByDam(SumaList& list, int ageLow, int ageHigh, std::string_view co
 void ScanIndexByPerson(SumaList& list, int kind, int code, int ageHigh, int ageLow) {
   size_t at = 0, width = 3;
   switch (kind) {
-    case 1: at = uma::kUdTrainer; break;
-    case 2: case 9: at = uma::kUdSire; width = 4; break;
-    case 3: at = uma::kUdOwner; break;
-    case 4: case 8: at = uma::kUdBreeder; break;
+    case kPersonTrainer:
+      at = uma::kUdTrainer;
+      break;
+    case kPersonSire:
+    case kPersonSireAll:
+      at = uma::kUdSire;
+      width = 4;
+      break;
+    case kPersonOwner:
+      at = uma::kUdOwner;
+      break;
+    case kPersonBreeder:
+    case kPersonBreederAll:
+      at = uma::kUdBreeder;
+      break;
     default: return;
   }
-  const bool offspring = kind == 8 || kind == 9;
+  const bool offspring = kind == kPersonBreederAll || kind == kPersonSireAll;
   if (offspring) list.IncludeUnregistered = 1;
   // The offspring record's code field: the breeder (6 digits) or the sire (8).
-  const int skAt = kind == 8 ? kSkBreederAt : kSkSireAt;
-  const int skWidth = kind == 8 ? 6 : 8;
+  const int skAt = kind == kPersonBreederAll ? kSkBreederAt : kSkSireAt;
+  const int skWidth = kind == kPersonBreederAll ? 6 : 8;
   TVLM& v = Vlm();
   RelProgress bar(ageHigh * 20 + 20, ageLow * 20);
   std::string block;
@@ -334,20 +345,32 @@ SumaAgeRange SiblingAgeRange(int curYear, int damBirthYear) {
 
 std::string SumaPersonWord(int kind) {
   switch (kind) {
-    case 1: return SJ(u8"調教師");
-    case 2: case 9: return SJ(u8"種牡馬");
-    case 3: return SJ(u8"馬主");
-    case 4: case 8: return SJ(u8"生産者");
+    case kPersonTrainer:
+      return SJ(u8"調教師");
+    case kPersonSire:
+    case kPersonSireAll:
+      return SJ(u8"種牡馬");
+    case kPersonOwner:
+      return SJ(u8"馬主");
+    case kPersonBreeder:
+    case kPersonBreederAll:
+      return SJ(u8"生産者");
     default: return {};
   }
 }
 
 std::string SumaPersonHorseWord(int kind) {
   switch (kind) {
-    case 1: return SJ(u8"管理馬");
-    case 2: case 9: return SJ(u8"産駒");
-    case 3: return SJ(u8"所有馬");
-    case 4: case 8: return SJ(u8"生産馬");
+    case kPersonTrainer:
+      return SJ(u8"管理馬");
+    case kPersonSire:
+    case kPersonSireAll:
+      return SJ(u8"産駒");
+    case kPersonOwner:
+      return SJ(u8"所有馬");
+    case kPersonBreeder:
+    case kPersonBreederAll:
+      return SJ(u8"生産馬");
     default: return {};
   }
 }

@@ -34,6 +34,14 @@ bool ScanIndexByDam(SumaList& list, int ageLow, int ageHigh, std::string_view co
 // The person scan: kind 1 trainer, 2 sire, 3 owner, 4 breeder; 8 breeder and
 // 9 sire also add the offspring records of the code (IncludeUnregistered is
 // set to 1 for them), each key once.
+enum SumaPersonKind : int {
+  kPersonTrainer = 1,
+  kPersonSire = 2,
+  kPersonOwner = 3,
+  kPersonBreeder = 4,
+  kPersonBreederAll = 8,
+  kPersonSireAll = 9,
+};
 void ScanIndexByPerson(SumaList& list, int kind, int code, int ageHigh, int ageLow);
 
 // The siblings of a dam: `code` holds the dam's breeding number in

@@ -34,7 +34,14 @@ struct TSearchData {
   std::string CommText;
   uint8_t Statuses = 0;       // bit 0 在厩, 1 不在, 2 抹消
   uint8_t Mishusou = 0;       // 1: horses without runs match
-  uint8_t Action = 0;         // 0 mark, 1 back, 2 next, 3 copy, 4 move
+  enum SearchAction : uint8_t {
+    kActionMark = 0,
+    kActionBack = 1,
+    kActionNext = 2,
+    kActionCopy = 3,
+    kActionMove = 4
+  };
+  uint8_t Action = kActionMark;
 };
 
 void ResetSearchData(TSearchData& data);

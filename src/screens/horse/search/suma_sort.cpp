@@ -191,11 +191,11 @@ std::string ItemKey(TXuma& h, int item, const SumaSortOptions& o) {
     case kSumaItemSiblingsPrizeAverage: {
       std::string text;
       int number = 0;
-      suma::SiblingValue(h,
-                         item <= 50   ? 50
-                         : item == 51 ? 150
-                                      : 151,
-                         text, number, item <= 50 ? item - 45 : 0);
+      const int code = item <= kSumaItemSibling5           ? suma::kSiblingSortKey
+                       : item == kSumaItemSiblingsPrizeSum ? suma::kSiblingPrizeSumKey
+                                                           : suma::kSiblingPrizeAverageKey;
+      suma::SiblingValue(h, code, text, number,
+                         item <= kSumaItemSibling5 ? item - kSumaItemSibling1 + 1 : 0);
       return text + "  ";
     }
     case kSumaItemDamAge:

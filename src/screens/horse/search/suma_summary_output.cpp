@@ -162,8 +162,11 @@ std::string WriteAllSummaryText(SumaSummary& s, int shownTab, const std::functio
 
 AumaOutputKind AumaOutputKindOf(int tag) {
   switch (tag) {
-    case 1: return {SJ(u8"画面イメージ・CSV形式出力"), SJ(u8"画面イメージCSV形式"), true};
-    case 2: return {SJ(u8"全項目を一括して整形テキスト形式で出力"), SJ(u8"全集計画面・一括整形テキスト形式"), false};
+    case kAumaCsv:
+      return {SJ(u8"画面イメージ・CSV形式出力"), SJ(u8"画面イメージCSV形式"), true};
+    case kAumaAllText:
+      return {SJ(u8"全項目を一括して整形テキスト形式で出力"),
+              SJ(u8"全集計画面・一括整形テキスト形式"), false};
     default: return {SJ(u8"画面イメージ・整形テキスト形式出力"), SJ(u8"画面イメージ整形テキスト形式"), false};
   }
 }

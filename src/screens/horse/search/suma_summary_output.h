@@ -29,6 +29,7 @@ struct AumaOutputKind {
   std::string item, label;
   bool csv = false;
 };
+enum AumaOutputTag : int { kAumaText = 0, kAumaCsv = 1, kAumaAllText = 2 };
 AumaOutputKind AumaOutputKindOf(int tag);
 
 // The file and the writer of the tag on the tab shown: the dialog titled

@@ -4,6 +4,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "userdata/comment_edit.h"
+#include "userdata/comment_import.h"
 
 namespace zelq {
 namespace {
@@ -34,14 +35,21 @@ SumaJoin JoinSumaText(SumaJoinRun& run, std::string_view oldText, std::string_vi
   int answer = run.answer;
   if (answer == kSumaJoinAskEach) {
     answer = AskCommentOverwrite(&run.focus, "", caption(), oldText, newText);
-    if (answer == 0) return SumaJoin::kEndLoop;
+    if (answer == kImportStop) return SumaJoin::kEndLoop;
   }
   const std::string join = run.joinText;
   switch (answer) {
-    case 1: *out = newText; return SumaJoin::kOverwritten;
-    case 2: return SumaJoin::kPassed;
-    case 3: *out = std::string(oldText) + join + std::string(newText); return SumaJoin::kJoined;
-    case 4: *out = std::string(newText) + join + std::string(oldText); return SumaJoin::kJoined;
+    case kImportOverwrite:
+      *out = newText;
+      return SumaJoin::kOverwritten;
+    case kImportSkip:
+      return SumaJoin::kPassed;
+    case kImportAfter:
+      *out = std::string(oldText) + join + std::string(newText);
+      return SumaJoin::kJoined;
+    case kImportBefore:
+      *out = std::string(newText) + join + std::string(oldText);
+      return SumaJoin::kJoined;
     default: return SumaJoin::kEndRun;
   }
 }

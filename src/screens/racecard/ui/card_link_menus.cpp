@@ -62,16 +62,16 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   link(find, "mmPmem", u8"買い目記入", CardLink::kBetMemo);
   link(find, "mmZosa", u8"ZOSA(&W)", CardLink::kZosa);
   link(find, "mmAden", u8"出馬表分析", CardLink::kCardAnalysis);
-  add(find, "mmDRNK", u8"開催分析(今開催)", [&card] { OpenMeetingAnalysis(card, 0); });
+  add(find, "mmDRNK", u8"開催分析(今開催)", [&card] { OpenMeetingAnalysis(card, kMeetingThis); });
   QMenu* other = find->addMenu(Q(u8"開催分析(他開催)"));
   other->setObjectName("mmDRNKOther");
   addTagged(other,
-            {{"mmDRNK1", u8"本年同場", 1},
-             {"mmDRNK2", u8"本年+前年同場", 2},
-             {"mmDRNK3", u8"前年同開催", 3},
-             {"mmDRNK4", u8"過去３年同開催", 4},
-             {"mmDRNK10", u8"先週(全場)", 10},
-             {"mmDRNK11", u8"過去30日(全場)", 11}},
+            {{"mmDRNK1", u8"本年同場", kMeetingSamePlaceYear},
+             {"mmDRNK2", u8"本年+前年同場", kMeetingSamePlaceTwoYears},
+             {"mmDRNK3", u8"前年同開催", kMeetingLastYear},
+             {"mmDRNK4", u8"過去３年同開催", kMeetingThreeYears},
+             {"mmDRNK10", u8"先週(全場)", kMeetingLastWeek},
+             {"mmDRNK11", u8"過去30日(全場)", kMeetingLast30Days}},
             OpenMeetingAnalysis);
   link(find, "mmTANA", u8"開催タイム分析(&T)", CardLink::kMeetingTimeAnalysis);
   add(find, "mmDispToku", u8"この週の特別登録レース選択画面",
@@ -100,12 +100,12 @@ void AddCardLinkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
 
   // Today's runners with the same person or line.
   addTagged(find,
-            {{"mmKisiUma", u8"この騎手の騎乗馬一覧(&J)", 0},
-             {"mmChokUmaToday", u8"この調教師の同厩馬一覧(&T)", 1},
-             {"mmOwnerUma", u8"この馬の馬主の出走馬一覧(&O)", 2},
-             {"mmBreederUma", u8"この馬の生産者の出走馬一覧", 3},
-             {"mmSireUma", u8"この馬と同一種牡馬の出走馬一覧(&S)", 4},
-             {"mmBmsUma", u8"この馬と同一母父馬の出走馬一覧", 5}},
+            {{"mmKisiUma", u8"この騎手の騎乗馬一覧(&J)", kRunnersOfJockey},
+             {"mmChokUmaToday", u8"この調教師の同厩馬一覧(&T)", kRunnersOfTrainer},
+             {"mmOwnerUma", u8"この馬の馬主の出走馬一覧(&O)", kRunnersOfOwner},
+             {"mmBreederUma", u8"この馬の生産者の出走馬一覧", kRunnersOfBreeder},
+             {"mmSireUma", u8"この馬と同一種牡馬の出走馬一覧(&S)", kRunnersOfSire},
+             {"mmBmsUma", u8"この馬と同一母父馬の出走馬一覧", kRunnersOfDamSire}},
             OpenRunnerList);
   find->addSeparator();
 

@@ -107,10 +107,11 @@ void AddCardMarkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   // Every runner's comment of one kind in the CSV viewer, for developers.
   QMenu* all = menu->addMenu(Q(u8"全頭一括してコメントを入力または読み込む"));
   all->setObjectName("mmEntAllComm");
-  for (const auto& [tag, caption] :
-       {std::pair{0, u8"予想コメント"}, std::pair{1, u8"結果コメント"},
-        std::pair{2, u8"KOL関係者コメント"}, std::pair{3, u8"KOL次走へのメモ"},
-        std::pair{10, u8"馬コメント"}}) {
+  for (const auto& [tag, caption] : {std::pair{kAllForecastComment, u8"予想コメント"},
+                                     std::pair{kAllResultComment, u8"結果コメント"},
+                                     std::pair{kAllKolComment, u8"KOL関係者コメント"},
+                                     std::pair{kAllKolNextMemo, u8"KOL次走へのメモ"},
+                                     std::pair{kAllHorseComment, u8"馬コメント"}}) {
     QAction* a = all->addAction(Q(caption));
     a->setObjectName(QString("mmEntAllComm%1").arg(tag));
     QObject::connect(a, &QAction::triggered, window, [window, &card, t = tag] {

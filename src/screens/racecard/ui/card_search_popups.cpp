@@ -68,12 +68,12 @@ void PopupScanMenu(QWidget* window, RaceCard& card) {
   link("pmScanKisiData", u8"&1 : この騎手の [ 騎手データ ]", CardLink::kJockeyData);
   link("pmScanChokData", u8"&2 : この調教師の [ 調教師データ ]", CardLink::kTrainerData);
   menu->addSeparator();
-  list("pmScanKisiUma", u8"&3 : この騎手の騎乗馬一覧", 0);
-  list("pmScanChokUma", u8"&4 : この調教師の同厩馬一覧", 1);
-  list("pmScanOwnerUma", u8"&5 : この馬の馬主の出走馬一覧", 2);
-  list("pmScanBreederUma", u8"&6 : この馬の生産者の出走馬一覧", 3);
-  list("pmScanSireUma", u8"&7 : この馬と同一種牡馬の出走馬一覧", 4);
-  list("pmScanBmsUma", u8"&8 : この馬と同一母父馬の出走馬一覧", 5);
+  list("pmScanKisiUma", u8"&3 : この騎手の騎乗馬一覧", kRunnersOfJockey);
+  list("pmScanChokUma", u8"&4 : この調教師の同厩馬一覧", kRunnersOfTrainer);
+  list("pmScanOwnerUma", u8"&5 : この馬の馬主の出走馬一覧", kRunnersOfOwner);
+  list("pmScanBreederUma", u8"&6 : この馬の生産者の出走馬一覧", kRunnersOfBreeder);
+  list("pmScanSireUma", u8"&7 : この馬と同一種牡馬の出走馬一覧", kRunnersOfSire);
+  list("pmScanBmsUma", u8"&8 : この馬と同一母父馬の出走馬一覧", kRunnersOfDamSire);
   menu->addSeparator();
   link("pmScanKisiDlog", u8"&A : この騎手の [ 騎手戦歴 ]", CardLink::kJockeyHistory);
   link("pmScanChokDlog", u8"&B : この調教師の [ 調教師戦歴 ]", CardLink::kTrainerHistory);
@@ -132,7 +132,7 @@ void PopupTrendMenu(QWidget* window, RaceCard& card) {
   }
   menu->addSeparator();
   AddPopupItem(menu, "pmDlogDRNK", u8"同場 (開催分析) ：　騎手・調教師・種牡馬・配当分布他",
-               [&card] { OpenMeetingAnalysis(card, 5); });
+               [&card] { OpenMeetingAnalysis(card, kMeetingSamePlaceFourYears); });
   AddPopupItem(menu, "pmDlogTimeAnalysis", u8"同コース (タイム分析・本年)",
                [&card] { OpenCardLink(card, CardLink::kSameCourseTimeAnalysis); });
   menu->addSeparator();

@@ -11,8 +11,8 @@
 
 #include "app/bet_log.h"
 #include "app/open_screens.h"
-#include "app/ui/help_key.h"
 #include "app/tvlm.h"
+#include "app/ui/help_key.h"
 #include "bets/pmem_store.h"
 #include "foundation/data_path_parts.h"
 #include "foundation/race_keys.h"
@@ -21,6 +21,7 @@
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/style_sheet.h"
+#include "screens/racecard/card_link_keys.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/card_output.h"
@@ -101,11 +102,19 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
     const char* name;
     int code;
   };
-  static constexpr Key kKeys[] = {
-      {0, "spbTextOut", 8},    {1, "spbOtherRace", 32}, {5, "spbRnk", 6},      {6, "spbOtherRank", 5},
-      {7, "spbTaisen", 7},     {8, "spbDRNK", 28},      {9, "spbHanro", 26},   {10, "spbKHyo", 23},
-      {12, "spbLoadJvOdds", 30}, {13, "spbDods", 10},   {15, "spbExtraData", 24}, {16, "spbPmem", 11},
-      {20, "spbScanTrend", 4}};
+  static constexpr Key kKeys[] = {{kToolTextOut, "spbTextOut", kCardKeyOutput},
+                                  {kToolOtherRace, "spbOtherRace", kCardKeyOtherRaces},
+                                  {kToolTimeRank, "spbRnk", kCardKeyTimeRank},
+                                  {kToolOtherRank, "spbOtherRank", kCardKeyOtherRank},
+                                  {kToolTaisen, "spbTaisen", kCardKeyHeadToHead},
+                                  {kToolMeetingAnalysis, "spbDRNK", kCardKeyMeetingAnalysis},
+                                  {kToolHanro, "spbHanro", kCardKeyHillTraining},
+                                  {kToolPedigree, "spbKHyo", kCardKeyPedigree},
+                                  {kToolLoadOdds, "spbLoadJvOdds", kCardKeyLoadOdds},
+                                  {kToolOdds, "spbDods", kCardKeyOdds},
+                                  {kToolExtraData, "spbExtraData", kCardKeyExtraData},
+                                  {kToolBets, "spbPmem", kCardKeyBetMemo},
+                                  {kToolScanTrend, "spbScanTrend", kCardKeyTrendSearch}};
   for (const Key& k : kKeys) {
     QPushButton* b = MakeButton(k.position, k.name);
     const int code = k.code;
@@ -118,13 +127,13 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
     if (position >= 0) buttons_[static_cast<size_t>(position)] = b;
     return b;
   };
-  adopt(adopted.other1, 2);
+  adopt(adopted.other1, kToolOtherRaces);
   other2_ = adopt(adopted.other2, -1);
-  adopt(adopted.raceMarks[0], 3);
-  adopt(adopted.raceMarks[1], 4);
+  adopt(adopted.raceMarks[0], kToolRaceMark1);
+  adopt(adopted.raceMarks[1], kToolRaceMark2);
   rMark3_ = adopt(adopted.raceMarks[2], -1);
-  adopt(adopted.dispBottom, 11);
-  adopt(adopted.close, 18);
+  adopt(adopted.dispBottom, kToolDispBottom);
+  adopt(adopted.close, kToolClose);
 
   spbLoadJvMenu_ = MakeButton(-1, "spbLoadJvMenu");
   spbLoadJvMenu_->setText(Q(u8"▼"));
@@ -133,7 +142,7 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
     if (card_.kind != kCardNormal) return;
     if (QMenu* rt = CardRealtimeMenu(window())) PopupBelow(rt, spbLoadJvMenu_);
   });
-  QPushButton* results = MakeButton(14, "spbSeiseki");
+  QPushButton* results = MakeButton(kToolResults, "spbSeiseki");
   connect(results, &QPushButton::clicked, this, [this] {
     card_.FunctionKeyPressed(9);
     UpdateResultButton();
@@ -142,7 +151,7 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
   spbPlayRV_->setText(Q(u8"▶"));
   connect(spbPlayRV_, &QPushButton::clicked, this, [this] { PlayCardRaceVideo(card_); });
 
-  QPushButton* change = MakeButton(17, "spbDispChange");
+  QPushButton* change = MakeButton(kToolDispChange, "spbDispChange");
   connect(change, &QPushButton::clicked, this,
           [this, change] { PopupBelow(layoutMenus_ ? layoutMenus_->contentsMenu() : nullptr, change); });
   spbLayoutMenu_ = MakeButton(-1, "spbLayoutMenu");
@@ -152,7 +161,7 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
     PopupBelow(layoutMenus_ ? layoutMenus_->editLayoutMenu() : nullptr, spbLayoutMenu_);
   });
 
-  QPushButton* items = MakeButton(19, "spbSetDispItems");
+  QPushButton* items = MakeButton(kToolDispItems, "spbSetDispItems");
   connect(items, &QPushButton::clicked, this, [this, items] {
     if (layoutMenus_ != nullptr) layoutMenus_->SetDispItemsButton(items->mapToGlobal(QPoint(0, items->height())));
   });
@@ -169,12 +178,13 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
   connect(spbSetBtnLayout_, &QPushButton::clicked, this, [this] { PopupSettings(); });
 
   // "オッズ投票": the odds window in its voting mode.
-  connect(MakeButton(21, "spbOddsBet"), &QPushButton::clicked, this,
+  connect(MakeButton(kToolOddsBet, "spbOddsBet"), &QPushButton::clicked, this,
           [this] { OpenCardLink(card_, CardLink::kOddsBet); });
-  connect(MakeButton(23, "spbPaddock"), &QPushButton::clicked, this, [this] { PlayCardPaddockVideo(card_); });
+  connect(MakeButton(kToolPaddock, "spbPaddock"), &QPushButton::clicked, this,
+          [this] { PlayCardPaddockVideo(card_); });
 
   // The newspaper-style PDF card's menu.
-  QPushButton* pdf = MakeButton(22, "spbPDFMenu");
+  QPushButton* pdf = MakeButton(kToolPdf, "spbPDFMenu");
   pmPDFMenus_ = new QMenu(this);
   pmPDFMenus_->setObjectName("pmPDFMenus");
   connect(pmPDFMenus_->addAction(Q(u8"競馬新聞形式出力(PD&F)→表示")), &QAction::triggered, this,
@@ -353,35 +363,37 @@ void CardToolBarView::LayoutToolBar() {
     it.shown = Flag(p);
     it.width = ToolButtonWidth(p, s, percent);
     it.secondWidth = drop;
-    if (p != 2 && p != 3 && p != 4 && p != 16 && p != 18 && p != 19) {
+    if (p != kToolOtherRaces && p != kToolRaceMark1 && p != kToolRaceMark2 && p != kToolBets &&
+        p != kToolClose && p != kToolDispItems) {
       b->setText(ToQString(ToolButtonCaption(p, s)));
     }
     switch (p) {
-      case 2:
+      case kToolOtherRaces:
         it.shown = it.shown && kindOk && otherRaces_ >= 1;
         it.width = ToolBarTextWidth(b, 30);
         it.secondShown = it.shown && otherRaces_ >= 2;
         it.secondWidth = ToolBarTextWidth(other2_, 30);
         break;
-      case 3:
-      case 4:
-        it.shown = it.shown && kindOk && RaceMarkPanelOf(card_, p == 3 ? 1 : 2).visible;
+      case kToolRaceMark1:
+      case kToolRaceMark2:
+        it.shown =
+            it.shown && kindOk && RaceMarkPanelOf(card_, p == kToolRaceMark1 ? 1 : 2).visible;
         it.width = ToolBarTextWidth(b, 42);
         it.secondShown = it.shown;
         it.secondWidth = ToolBarTextWidth(rMark3_, 42);
         break;
-      case 14:
+      case kToolResults:
         // The racing-viewer play button beside "結果", once the race is run.
         it.secondShown = Shared().RaceVideoEnabled && Shared().DenmaMain.WindowFlag.IsOn(kPlayRvButtonFlag) &&
                          card_.RaceHasStarted();
         it.secondWidth = ScaleToWindow(20, percent);
         break;
-      case 18:
-        b->setText(s == 1 ? ToQString(ToolButtonCaption(18, s)) : Q(u8"×"));
+      case kToolClose:
+        b->setText(s == 1 ? ToQString(ToolButtonCaption(kToolClose, s)) : Q(u8"×"));
         break;
-      case 19:
+      case kToolDispItems:
         it.width = ScaleToWindow(67, percent);
-        b->setText(ToQString(ToolButtonCaption(19, s)));
+        b->setText(ToQString(ToolButtonCaption(kToolDispItems, s)));
         break;
       default:
         break;

@@ -74,6 +74,12 @@ std::string BatchOddsFolder();
 
 // ---- bet tickets (pmPmemOutClick) ----
 
+enum PmemBatchTag : int {
+  kPmemBatchPat = 0,
+  kPmemBatchList = 1,
+  kPmemBatchCsv = 2,
+  kPmemBatchHtml = 3
+};
 // Tags: 0 PAT bet text, 1 ticket list (with `listMode` 0-4), 2 CSV, 3 HTML
 // (page head titled `caption` + "・買い目一括出力"). Races without tickets
 // leave no trace. No wait window: the list of the range as last set.

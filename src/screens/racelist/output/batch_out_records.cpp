@@ -101,12 +101,12 @@ int WriteOddsBatch(const JikeiListRows& list, OutputTextFile& file, const BatchP
 std::string PmemBatchDialogTitle(int tag) {
   static const char8_t* const kForms[] = {u8"パっとベっと形式買い目テキスト", u8"買い目リスト形式テキスト",
                                           u8"買い目CSV形式", u8"買い目HTML形式"};
-  if (tag < 0 || tag > 3) return {};
+  if (tag < kPmemBatchPat || tag > kPmemBatchHtml) return {};
   return detail::SjisFromU8(kForms[tag]) + SJ(u8"一括出力ファイル名の指定");
 }
 
 int WritePmemBatch(const JikeiListRows& list, OutputTextFile& file, int tag, int listMode, std::string_view caption) {
-  const bool html = tag == 3;
+  const bool html = tag == kPmemBatchHtml;
   if (html) file.WriteLine(HtmlHeader(std::string(caption) + SJ(u8"・買い目一括出力")));
   TPmemData memo;
   TFoList tickets;
@@ -125,9 +125,15 @@ int WritePmemBatch(const JikeiListRows& list, OutputTextFile& file, int tag, int
         TallyFoList(memo, tickets);
         std::string text;
         switch (tag) {
-          case 0: WritePatBetText(memo, tickets, 0, &text); break;
-          case 1: WriteFoListText(memo, tickets, 0, &text, "--:--", listMode); break;
-          case 2: WriteFoCsv(memo, tickets, 0, &text); break;
+          case kPmemBatchPat:
+            WritePatBetText(memo, tickets, 0, &text);
+            break;
+          case kPmemBatchList:
+            WriteFoListText(memo, tickets, 0, &text, "--:--", listMode);
+            break;
+          case kPmemBatchCsv:
+            WriteFoCsv(memo, tickets, 0, &text);
+            break;
           default:
             ClearOddsData(*odds);
             WriteFoListHtml(&text, 1, true, 0, memo, tickets, *odds, row.OSRaceName.view(), 0);

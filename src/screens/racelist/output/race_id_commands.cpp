@@ -36,7 +36,9 @@ size_t RowCount(const RaceIdListView& view) { return view.rows != nullptr ? view
 }  // namespace
 
 bool IsCommentExportCode(int code) {
-  return code == 31 || code == 33 || code == 35 || code == 37 || code == 39 || (code >= 81 && code <= 83);
+  return code == kExportRaceComment || code == kExportForecastComment ||
+         code == kExportResultComment || code == kExportKolComment || code == kExportKolNextMemo ||
+         (code >= kExportRaceMark1 && code <= kExportRaceMark3);
 }
 
 void pmRaceIDOutXClick(const RaceIdListView& view, const RaceIdOptions& options, int code,

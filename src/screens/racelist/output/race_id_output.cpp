@@ -105,11 +105,11 @@ std::vector<size_t> RaceIdListView::RangeRows() const {
 
 bool WriteRaceIdList(const RaceIdListView& view, const RaceIdOptions& options, int code, int raceNo,
                      ListOutputSink& sink) {
-  if (code < 0 || code > 7) return true;
+  if (code < kIdOutRunners || code > kIdOutNoRaceNo) return true;
   for (size_t index : view.RangeRows()) {
     const OS_UD& row = (*view.rows)[index];
     const OS_UD* run = &row;
-    if (code == 2 || code == 3) {
+    if (code == kIdOutPrevRunners || code == kIdOutPrevRaces) {
       if (view.zenRows == nullptr || index >= view.zenRows->size()) continue;
       run = &(*view.zenRows)[index];
       if (run->OSStatus != kRunLoaded) continue;
@@ -118,17 +118,23 @@ bool WriteRaceIdList(const RaceIdListView& view, const RaceIdOptions& options, i
     const int race = FieldNumber(row.OSRaceNum.view());
     std::string key;
     switch (code) {
-      case 0: case 2: key = RunRunnerKey(*run); break;
-      case 1: case 3: key = raceKey; break;
-      case 4:
+      case kIdOutRunners:
+      case kIdOutPrevRunners:
+        key = RunRunnerKey(*run);
+        break;
+      case kIdOutRaces:
+      case kIdOutPrevRaces:
+        key = raceKey;
+        break;
+      case kIdOutRaceBefore:
         if (race - 1 < 1) continue;
         key = PartText(raceKey, race_key::Meeting) + StrFormat("%2.2d", race - 1);
         break;
-      case 5:
+      case kIdOutRaceAfter:
         if (race + 1 > 12) continue;
         key = PartText(raceKey, race_key::Meeting) + StrFormat("%2.2d", race + 1);
         break;
-      case 6:
+      case kIdOutSameDayRaceNo:
         key = PartText(raceKey, race_key::Meeting) + StrFormat("%2.2d", raceNo);
         break;
       default:
@@ -142,16 +148,24 @@ bool WriteRaceIdList(const RaceIdListView& view, const RaceIdOptions& options, i
       if (options.addOn == 2) {
         const std::string work =
             "," + QuoteCsvField(view.source != nullptr ? view.source->LookupWorkDataText(0, index) : std::string());
-        const int copies = code == 1 || code == 3 ? run->OSTorokuTosu : 1;
+        const int copies = code == kIdOutRaces || code == kIdOutPrevRaces ? run->OSTorokuTosu : 1;
         for (int i = 0; i < copies; ++i) line += work;
       }
     } else {
       line = key;
       switch (code) {
-        case 0: line += RunnerAddOn(view, row, row, false); break;
-        case 1: line += RaceAddOn(row, false); break;
-        case 2: line += RunnerAddOn(view, row, *run, true); break;
-        case 3: line += RaceAddOn(*run, true); break;
+        case kIdOutRunners:
+          line += RunnerAddOn(view, row, row, false);
+          break;
+        case kIdOutRaces:
+          line += RaceAddOn(row, false);
+          break;
+        case kIdOutPrevRunners:
+          line += RunnerAddOn(view, row, *run, true);
+          break;
+        case kIdOutPrevRaces:
+          line += RaceAddOn(*run, true);
+          break;
         default: line += " " + RunDate6(row); break;
       }
     }
@@ -172,13 +186,25 @@ bool WriteCommentExport(const RaceIdListView& view, const RaceIdOptions& options
     lastKey = key;
     std::string text;
     switch (code) {
-      case 33: GetYosKekComment(key, 0, &text); break;
-      case 35: GetYosKekComment(key, 1, &text); break;
-      case 31: GetRaceComment(key, &text); break;
-      case 37: GetKolComment(key, MonthDay(row), 0, false, &text); break;
-      case 39: GetKolComment(key, MonthDay(row), 1, false, &text); break;
-      case 81: case 82: case 83:
-        text = GetRaceMark(key, code - 80);
+      case kExportForecastComment:
+        GetYosKekComment(key, 0, &text);
+        break;
+      case kExportResultComment:
+        GetYosKekComment(key, 1, &text);
+        break;
+      case kExportRaceComment:
+        GetRaceComment(key, &text);
+        break;
+      case kExportKolComment:
+        GetKolComment(key, MonthDay(row), 0, false, &text);
+        break;
+      case kExportKolNextMemo:
+        GetKolComment(key, MonthDay(row), 1, false, &text);
+        break;
+      case kExportRaceMark1:
+      case kExportRaceMark2:
+      case kExportRaceMark3:
+        text = GetRaceMark(key, code - kExportRaceMark1 + 1);
         if (TrimBlanks(text).empty()) text.clear();
         break;
       default: return true;
@@ -193,8 +219,10 @@ bool WriteCommentExport(const RaceIdListView& view, const RaceIdOptions& options
 }
 
 std::string RaceIdClipboardText(const RaceIdListView& view, const RaceIdOptions& options, int code) {
-  if (code != 0 && code != 1 && code != 10 && code != 11) return {};
-  const bool marksOnly = code >= 10;
+  if (code != kIdOutRunners && code != kIdOutRaces && code != kIdOutMarkedRunners &&
+      code != kIdOutMarkedRaces)
+    return {};
+  const bool marksOnly = code >= kIdOutMarkedRunners;
   const bool withHorse = code % 10 == 0;
   std::string text;
   for (size_t index : view.RangeRows()) {

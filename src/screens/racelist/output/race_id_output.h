@@ -72,6 +72,29 @@ struct RaceIdListView {
   std::vector<size_t> RangeRows() const;
 };
 
+// The codes of the race-id outputs and comment exports, as their menu items'
+// names number them (pmRaceIDOutN, pmCommExportN).
+enum RaceIdOutCode : int {
+  kIdOutRunners = 0,
+  kIdOutRaces = 1,
+  kIdOutPrevRunners = 2,
+  kIdOutPrevRaces = 3,
+  kIdOutRaceBefore = 4,
+  kIdOutRaceAfter = 5,
+  kIdOutSameDayRaceNo = 6,
+  kIdOutNoRaceNo = 7,
+  kIdOutMarkedRunners = 10,
+  kIdOutMarkedRaces = 11,  // the clipboard's marked-rows forms
+  kExportRaceComment = 31,
+  kExportForecastComment = 33,
+  kExportResultComment = 35,
+  kExportKolComment = 37,
+  kExportKolNextMemo = 39,
+  kExportRaceMark1 = 81,
+  kExportRaceMark2 = 82,
+  kExportRaceMark3 = 83,
+};
+
 // The race-id output of code 0-7 (raceNo: the race number asked for code 6).
 // Returns false when a write failed.
 bool WriteRaceIdList(const RaceIdListView& view, const RaceIdOptions& options, int code, int raceNo,

@@ -95,12 +95,14 @@ std::string HorseItemText(const TDLDosu& g, const SumCaptionContext& c, bool* fo
   if (i < 0) return {};
   const TUList& u = c.horseGroup->UmaGroup[static_cast<size_t>(i)];
   switch (c.dispUdItem) {
-    case 1: return u.OwnerName;
-    case 2: {
+    case kDispUdOwner:
+      return u.OwnerName;
+    case kDispUdTrainer: {
       const KCRecord t = Vlm().GetChok(entry.UXChokCode);
       return std::string(ShozokuMark(t.KCArea)) + ShortName(t);
     }
-    case 3: return u.SireName;
+    case kDispUdSire:
+      return u.SireName;
     default: return {};
   }
 }

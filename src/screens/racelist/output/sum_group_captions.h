@@ -11,10 +11,19 @@
 
 #include "screens/racelist/output/html_markup.h"
 #include "screens/racelist/sum_group.h"
+#include "screens/racelist/sum_kinds.h"
 
 namespace zelq {
 
 class HorseGroup;
+
+// The horse-data display items of horse-group lists.
+enum SumHorseDisplayItem : int {
+  kDispUdNone = 0,
+  kDispUdOwner = 1,
+  kDispUdTrainer = 2,
+  kDispUdSire = 3
+};
 
 // What the captions read besides the group.
 struct SumCaptionContext {
@@ -27,7 +36,9 @@ struct SumCaptionContext {
   const std::vector<OS_UD>* rows = nullptr;      // the list (kind 144)
   const std::vector<OS_UD>* prevRuns = nullptr;  // the previous-run list (kind 68)
 
-  bool ShowsHorseItem() const { return kind == 3 && horseGroup != nullptr && dispUdItem > 0; }
+  bool ShowsHorseItem() const {
+    return kind == kSumKindHorse && horseGroup != nullptr && dispUdItem > kDispUdNone;
+  }
 };
 
 // The caption column's width in formatted text (kind 3 with a display item

@@ -73,9 +73,12 @@ bool ColumnHeading(Job& j) {
 
 std::string DisplayItemCaption(int item) {
   switch (item) {
-    case 1: return SJ(u8"現馬主");
-    case 2: return SJ(u8"現調教師");
-    case 3: return SJ(u8"父");
+    case kDispUdOwner:
+      return SJ(u8"現馬主");
+    case kDispUdTrainer:
+      return SJ(u8"現調教師");
+    case kDispUdSire:
+      return SJ(u8"父");
     default: return {};
   }
 }

@@ -48,16 +48,16 @@ struct DlogOutputCursor {
 // The file of a whole or range output by its code; empty when the code
 // names no file or the dialog was cancelled.
 std::string ChooseOutputFile(int code) {
-  std::string title = detail::SjisFromU8(code >= 100 ? u8"集計結果" : u8"レース一覧");
-  switch ((code % 100) / 20) {
-    case 0:
+  std::string title = detail::SjisFromU8(code >= kTextOutSummary ? u8"集計結果" : u8"レース一覧");
+  switch ((code % kTextOutSummary) / kTextOutFormWidth) {
+    case kFormText:
       title += detail::SjisFromU8(u8"・整形テキスト形式出力ファイルの指定");
       return SelectTextOutputFile(title, {});
-    case 1:
-    case 4:
+    case kFormCsv:
+    case kFormBare:
       title += detail::SjisFromU8(u8"・CSV形式出力ファイルの指定");
       return SelectCsvOutputFile(title, {});
-    case 2:
+    case kFormHtml:
       title += detail::SjisFromU8(u8"・HTML形式出力ファイルの指定");
       return SelectHtmlOutputFile(title, {});
     default: return {};
@@ -65,12 +65,17 @@ std::string ChooseOutputFile(int code) {
 }
 
 int ModeOfCode(int code) {
-  switch (code % 100) {
-    case 3: return kListOutText;
-    case 23: return kListOutCsv;
-    case 43: return kListOutHtml;
-    case 63: return kListOutTab;
-    case 83: return kListOutBare;
+  switch (code % kTextOutSummary) {
+    case kTextOutText:
+      return kListOutText;
+    case kTextOutCsv:
+      return kListOutCsv;
+    case kTextOutHtml:
+      return kListOutHtml;
+    case kTextOutTab:
+      return kListOutTab;
+    case kTextOutBare:
+      return kListOutBare;
     default: return -1;
   }
 }
@@ -158,20 +163,20 @@ void DlogOutputMenu::BuildBasic() {
     QObject::connect(basic_, &QMenu::aboutToShow, a, [this, a, o] { a->setChecked(this->option(o)); });
     QObject::connect(a, &QAction::triggered, basic_, [this, o](bool on) { pmCsvOutTitleLClick(o, on); });
   };
-  output("pmListHtml", u8"レース一覧・★画面イメージ(&HTML)", 43);
-  output("pmListCsv", u8"レース一覧・★画面イメージ(&CSV形式)", 23);
-  output("pmListText", u8"レース一覧・★画面イメージ(整形テキスト/&T)", 3);
-  output("pmListCsvFixed", u8"レース一覧・成績CSV形式(項目固定)", 20);
+  output("pmListHtml", u8"レース一覧・★画面イメージ(&HTML)", kTextOutHtml);
+  output("pmListCsv", u8"レース一覧・★画面イメージ(&CSV形式)", kTextOutCsv);
+  output("pmListText", u8"レース一覧・★画面イメージ(整形テキスト/&T)", kTextOutText);
+  output("pmListCsvFixed", u8"レース一覧・成績CSV形式(項目固定)", kTextOutCsvFixed);
   option("pmTextAddLineL", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesL);
   option("pmCsvOutTitleL", u8"　[設定] 各CSV形式出力時に項目名を付加する", kCsvTitleL);
   option("pmCsvOutExIdx", u8"　[設定] 外部指数を付加する(成績CSV形式)", kExIdx);
   option("pmPickUpComm", u8"　[設定] コメントがある場合、別行にする(HTML)", kPickUpComm);
   basic_->addSeparator();
-  output("pmSumHtml", u8"集計・★画面イメージ(&HTML)", 143);
-  output("pmSumCsv", u8"集計・★画面イメージ(&CSV形式)", 123);
-  output("pmSumText", u8"集計・★画面イメージ(整形テキスト/&T)", 103);
-  output("pmSumCsvFixed", u8"集計(CSV形式/項目固定)", 120);
-  output("pmTotalsText", u8"総集計値(下段)のみ(整形テキスト)", 101);
+  output("pmSumHtml", u8"集計・★画面イメージ(&HTML)", kTextOutSummary + kTextOutHtml);
+  output("pmSumCsv", u8"集計・★画面イメージ(&CSV形式)", kTextOutSummary + kTextOutCsv);
+  output("pmSumText", u8"集計・★画面イメージ(整形テキスト/&T)", kTextOutSummary + kTextOutText);
+  output("pmSumCsvFixed", u8"集計(CSV形式/項目固定)", kTextOutSummary + kTextOutCsvFixed);
+  output("pmTotalsText", u8"総集計値(下段)のみ(整形テキスト)", kTextOutTotalsText);
   option("pmFukaTani", u8"　[設定] 単位等を付加する(画面イメージ共通)", kUnits);
   option("pmTextAddLineS", u8"　[設定] 罫線を付ける(整形テキスト)", kRuleLinesS);
   option("pmCsvOutTitleS", u8"　[設定] 各CSV形式出力時に項目名を付加する", kCsvTitleS);
@@ -302,7 +307,10 @@ void DlogOutputMenu::spbTextOutClick(int code) {
   }
   // Shift held as the command starts picks the short tally CSV.
   const bool shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
-  const int mode = code == 101 ? kListOutText : code == 20 || code == 120 ? kListOutCsv : ModeOfCode(code);
+  const bool csvFixed = code == kTextOutCsvFixed || code == kTextOutSummary + kTextOutCsvFixed;
+  const int mode = code == kTextOutTotalsText ? kListOutText
+                   : csvFixed                 ? kListOutCsv
+                                              : ModeOfCode(code);
   if (mode < 0) return;
   const std::string name = ChooseOutputFile(code);
   if (name.empty()) return;
@@ -311,13 +319,13 @@ void DlogOutputMenu::spbTextOutClick(int code) {
   {
     DlogOutputCursor wait;
     FileListSink sink(file);
-    if (code == 101) {
+    if (code == kTextOutTotalsText) {
       WriteTotalsText(TotalsViewOf(w_), sink);
-    } else if (code == 120) {
+    } else if (code == kTextOutSummary + kTextOutCsvFixed) {
       WriteSummaryCsvFixed(SumCsvFixedViewOf(w_), {option(kCsvTitleS), option(kUnits), shift}, sink);
-    } else if (code == 20) {
+    } else if (code == kTextOutCsvFixed) {
       WriteListCsvFixed(ListCsvFixedViewOf(w_), {option(kCsvTitleL), option(kExIdx)}, sink);
-    } else if (code >= 100) {
+    } else if (code >= kTextOutSummary) {
       const SumOutputSettings settings{option(kUnits), option(kRuleLinesS), option(kCsvTitleS)};
       WriteWholeSummary(SumViewOf(w_), settings, sink, mode);
     } else {
@@ -329,9 +337,9 @@ void DlogOutputMenu::spbTextOutClick(int code) {
 }
 
 void DlogOutputMenu::pmRangeOutTextClick(int code) {
-  const bool summary = code % 200 >= 100;
-  const bool clipboard = code >= 200;
-  const int mode = ModeOfCode(code % 200);
+  const bool summary = code % kTextOutClipboard >= kTextOutSummary;
+  const bool clipboard = code >= kTextOutClipboard;
+  const int mode = ModeOfCode(code % kTextOutClipboard);
   if (mode < 0) return;
   OutputRect rect;
   if (summary) {
@@ -396,21 +404,22 @@ void DlogOutputMenu::AddRangeItems(QMenu* menu, bool summary) {
     int code;
   };
   static constexpr Item kItems[] = {
-      {u8"選択範囲をファイルに出力(整形テキスト)", 3},
-      {u8"選択範囲をファイルに出力(CSV)", 23},
-      {u8"選択範囲をファイルに出力(HTML)", 43},
-      {u8"選択範囲をクリップボードにコピー(整形テキスト)", 203},
-      {u8"選択範囲をクリップボードにコピー(CSV)", 223},
-      {u8"選択範囲をクリップボードにコピー(HTML)", 243},
-      {u8"選択範囲をクリップボードにコピー(CSV/エクセル用)", 263},
-      {u8"選択範囲をクリップボードにコピー(整形テキスト/データのみ)", 283},
+      {u8"選択範囲をファイルに出力(整形テキスト)", kTextOutText},
+      {u8"選択範囲をファイルに出力(CSV)", kTextOutCsv},
+      {u8"選択範囲をファイルに出力(HTML)", kTextOutHtml},
+      {u8"選択範囲をクリップボードにコピー(整形テキスト)", kTextOutClipboard + kTextOutText},
+      {u8"選択範囲をクリップボードにコピー(CSV)", kTextOutClipboard + kTextOutCsv},
+      {u8"選択範囲をクリップボードにコピー(HTML)", kTextOutClipboard + kTextOutHtml},
+      {u8"選択範囲をクリップボードにコピー(CSV/エクセル用)", kTextOutClipboard + kTextOutTab},
+      {u8"選択範囲をクリップボードにコピー(整形テキスト/データのみ)",
+       kTextOutClipboard + kTextOutBare},
   };
   QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
   QAction* separator = new QAction(menu);
   separator->setSeparator(true);
   separator->setProperty("dlogRangeItem", true);
   for (const Item& item : kItems) {
-    const int code = item.code + (summary ? 100 : 0);
+    const int code = item.code + (summary ? kTextOutSummary : 0);
     auto* a = new QAction(Q(item.text), menu);
     a->setObjectName(QStringLiteral("pmRangeOut%1").arg(code));
     a->setProperty("dlogRangeItem", true);

@@ -20,6 +20,22 @@ namespace zelq {
 
 class TfmDlog;
 
+// The output codes of the list's menus: a form, 100 more for the tally, 200
+// more for a range to the clipboard. Each twenty codes share one form of file.
+enum TextOutCode : int {
+  kTextOutText = 3,
+  kTextOutCsvFixed = 20,
+  kTextOutCsv = 23,
+  kTextOutHtml = 43,
+  kTextOutTab = 63,
+  kTextOutBare = 83,
+  kTextOutSummary = 100,
+  kTextOutTotalsText = 101,
+  kTextOutClipboard = 200,
+};
+inline constexpr int kTextOutFormWidth = 20;
+enum TextOutForm : int { kFormText = 0, kFormCsv = 1, kFormHtml = 2, kFormTab = 3, kFormBare = 4 };
+
 class DlogOutputMenu {
  public:
   explicit DlogOutputMenu(TfmDlog& w);

@@ -66,9 +66,11 @@ void TfmDlog::BuildReopenMenus(QMenuBar* bar) {
     int tag;
     const char8_t* caption;
   } kAllChaku[] = {
-      {0, u8"同データで全着順を別画面で一覧"},   {1, u8"同データで全着順を対象に別検索"},
-      {2, u8"同データで同馬を対象に別検索"},     {11, u8"同日の同場のデータを対象に別検索"},
-      {12, u8"同回開催全日のデータを対象に別検索"},
+      {kAllChakuList, u8"同データで全着順を別画面で一覧"},
+      {kAllChakuSearch, u8"同データで全着順を対象に別検索"},
+      {kAllChakuSameHorse, u8"同データで同馬を対象に別検索"},
+      {kAllChakuSameDayPlace, u8"同日の同場のデータを対象に別検索"},
+      {kAllChakuSameMeeting, u8"同回開催全日のデータを対象に別検索"},
   };
   for (const auto& item : kAllChaku) {
     const int tag = item.tag;

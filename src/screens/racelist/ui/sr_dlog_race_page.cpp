@@ -213,7 +213,7 @@ QWidget* TfmSrDlog::BuildPanel(int index, QWidget* parent) {
   panel->installEventFilter(this);
   connect(title, &QPushButton::clicked, this, [this, index] { OpenPanel(index); });
   switch (index) {
-    case 0: {
+    case kPanelGuide: {
       auto* l = new QVBoxLayout(body);
       for (const char8_t* t : {u8"上の各リストで複数の項目を選択できます．", u8"各パネルの見出しをクリックすると開きます．",
                                u8"設定された条件の見出しは色が変わります．"}) {
@@ -224,10 +224,18 @@ QWidget* TfmSrDlog::BuildPanel(int index, QWidget* parent) {
       l->addStretch(1);
       break;
     }
-    case 1: BuildBasicPanel(body); break;
-    case 2: BuildTimePanel(body); break;
-    case 3: BuildPayoutPanel(body); break;
-    case 4: BuildPopularityPanel(body); break;
+    case kPanelBasic:
+      BuildBasicPanel(body);
+      break;
+    case kPanelTime:
+      BuildTimePanel(body);
+      break;
+    case kPanelPayout:
+      BuildPayoutPanel(body);
+      break;
+    case kPanelPopularity:
+      BuildPopularityPanel(body);
+      break;
     default: BuildIndexPanel(body); break;
   }
   designed_[static_cast<size_t>(index)] = std::max(panel->sizeHint().width(), 160);

@@ -279,7 +279,7 @@ void DlogBatchOut::pmOddsOutCsvClick() {
 
 void DlogBatchOut::pmPmemOutClick(int tag) {
   int mode = 0;
-  if (tag == 1) {
+  if (tag == kPmemBatchList) {
     mode = SelectItem(SJ(u8"出力モードの選択"), SJ(u8"出力する項目を選択して下さい"),
                       {SJ(u8"  &0 : 自動(買い目＋入力されている項目)"), SJ(u8"  &1 : 買い目＋金額"),
                        SJ(u8"  &2 : 買い目＋オッズ"), SJ(u8"  &3 : 買い目のみ"), SJ(u8"  &4 : 買い目＋オッズ＋金額")},
@@ -289,10 +289,16 @@ void DlogBatchOut::pmPmemOutClick(int tag) {
   const std::string title = PmemBatchDialogTitle(tag);
   std::string name;
   switch (tag) {
-    case 0:
-    case 1: name = SelectTextOutputFile(title, {}); break;
-    case 2: name = SelectCsvOutputFile(title, {}); break;
-    case 3: name = SelectHtmlOutputFile(title, {}); break;
+    case kPmemBatchPat:
+    case kPmemBatchList:
+      name = SelectTextOutputFile(title, {});
+      break;
+    case kPmemBatchCsv:
+      name = SelectCsvOutputFile(title, {});
+      break;
+    case kPmemBatchHtml:
+      name = SelectHtmlOutputFile(title, {});
+      break;
     default: return;
   }
   if (name.empty()) return;

@@ -26,29 +26,30 @@ struct AdenBetItem {
   int tag;
 };
 
-constexpr AdenBetItem kAdenVoteItems[] = {
-    {u8"単勝のみ", 201}, {u8"複勝のみ", 202}, {u8"単勝+複勝", 203}};
+constexpr AdenBetItem kAdenVoteItems[] = {{u8"単勝のみ", kAdenBetVote * 100 + kBetWinOnly},
+                                          {u8"複勝のみ", kAdenBetVote * 100 + kBetPlaceOnly},
+                                          {u8"単勝+複勝", kAdenBetVote * 100 + kBetWinPlace}};
 
 constexpr AdenBetItem kAdenImportItems[] = {
-    {u8"表示馬の単勝のみ", 1},
-    {u8"表示馬の複勝のみ", 2},
-    {u8"表示馬の単勝+複勝", 3},
-    {u8"馬連ボックス", 4},
-    {u8"枠連ボックス", 5},
-    {u8"馬単ボックス", 6},
-    {u8"ワイドボックス", 7},
-    {u8"３連複ボックス", 8},
-    {u8"３連単ボックス", 9},
-    {u8"上位表示馬から馬連流し", 24},
-    {u8"上位表示馬から枠連流し", 25},
-    {u8"上位表示馬から馬単流し", 26},
-    {u8"上位表示馬からワイド流し", 27},
-    {u8"上位表示馬から３連複流し", 28},
-    {u8"上位表示馬から３連単流し(1→全→全)", 29},
-    {u8"流し・３連単以外一括作成", 51},
-    {u8"流し一括作成", 50},
-    {u8"３連単・１点(1→2→3)", 40},
-    {u8"３連単・１・２着固定流し(1→2→全)", 41},
+    {u8"表示馬の単勝のみ", kBetWinOnly},
+    {u8"表示馬の複勝のみ", kBetPlaceOnly},
+    {u8"表示馬の単勝+複勝", kBetWinPlace},
+    {u8"馬連ボックス", kBetUmarenBox},
+    {u8"枠連ボックス", kBetWakurenBox},
+    {u8"馬単ボックス", kBetUmatanBox},
+    {u8"ワイドボックス", kBetWideBox},
+    {u8"３連複ボックス", kBetTrioBox},
+    {u8"３連単ボックス", kBetTrifectaBox},
+    {u8"上位表示馬から馬連流し", kBetUmarenFlow},
+    {u8"上位表示馬から枠連流し", kBetWakurenFlow},
+    {u8"上位表示馬から馬単流し", kBetUmatanFlow},
+    {u8"上位表示馬からワイド流し", kBetWideFlow},
+    {u8"上位表示馬から３連複流し", kBetTrioFlow},
+    {u8"上位表示馬から３連単流し(1→全→全)", kBetTrifectaFlow},
+    {u8"流し・３連単以外一括作成", kBetAllFlowsButTrifecta},
+    {u8"流し一括作成", kBetAllFlows},
+    {u8"３連単・１点(1→2→3)", kBetTrifectaOne},
+    {u8"３連単・１・２着固定流し(1→2→全)", kBetTrifectaTwoFixed},
 };
 
 }  // namespace

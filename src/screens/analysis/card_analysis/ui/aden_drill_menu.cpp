@@ -245,25 +245,25 @@ void TfmAden::BuildDrillMenus(QMenu* file, QMenu* view) {
       QApplication::restoreOverrideCursor();
     });
   };
-  exportItem(exports, 0, u8"予想コメント・エクスポート");
-  exportItem(exports, 1, u8"結果コメント・エクスポート");
-  exportItem(exports, 3, u8"KOL関係者コメント・エクスポート");
-  exportItem(exports, 4, u8"KOL次走へのメモ・エクスポート");
+  exportItem(exports, kAdenExportForecast, u8"予想コメント・エクスポート");
+  exportItem(exports, kAdenExportResult, u8"結果コメント・エクスポート");
+  exportItem(exports, kAdenExportKol, u8"KOL関係者コメント・エクスポート");
+  exportItem(exports, kAdenExportKolMemo, u8"KOL次走へのメモ・エクスポート");
   QMenu* work = exports->addMenu(Q(u8"ワークデータのエクスポート(馬名キー)"));
-  exportItem(work, 20, u8"ワークデータ１・エクスポート");
-  exportItem(work, 21, u8"ワークデータ２・エクスポート");
-  exportItem(work, 22, u8"ワークデータ３・エクスポート");
-  exportItem(work, 23, u8"ワークデータ４・エクスポート");
-  exportItem(work, 24, u8"ワークデータ１・２一括・エクスポート");
-  exportItem(work, 25, u8"ワークデータ３・４一括・エクスポート");
+  exportItem(work, kAdenExportWork1, u8"ワークデータ１・エクスポート");
+  exportItem(work, kAdenExportWork2, u8"ワークデータ２・エクスポート");
+  exportItem(work, kAdenExportWork3, u8"ワークデータ３・エクスポート");
+  exportItem(work, kAdenExportWork4, u8"ワークデータ４・エクスポート");
+  exportItem(work, kAdenExportWork12, u8"ワークデータ１・２一括・エクスポート");
+  exportItem(work, kAdenExportWork34, u8"ワークデータ３・４一括・エクスポート");
 }
 
 void TfmAden::mmToLastRaceClick(int tag) {
   if (a_.RowCount() == 0) return;
   int n = 0;
-  if (tag == 1 || tag == 3 || tag == 4) {
+  if (tag == kPastLastN || tag == kPastFirstN || tag == kPastNthPrev) {
     std::string answer;
-    const bool nth = tag == 4;
+    const bool nth = tag == kPastNthPrev;
     if (!Dialogs().InputText(nth ? SJ(u8"～走前入力") : SJ(u8"～走入力"),
                              nth ? SJ(u8"検索するレースは？(地方・海外レースは検索されません)")
                                  : SJ(u8"検索するレース数は？(地方・海外レースは検索されません)"),

@@ -112,21 +112,21 @@ bool OpenForMenu(const CardAnalysisOpening& o) {
   TfmAden* w = NewAden(o.owner);
   CardAnalysis& a = w->core();
   switch (o.action) {
-    case 1:
-      a.OpenAction = 1;
+    case CardAnalysis::kOpenExtract:
+      a.OpenAction = CardAnalysis::kOpenExtract;
       a.OpenCode = o.value;
       a.OpenText = o.text1;
       break;
-    case 2:
-      a.OpenAction = 2;
+    case CardAnalysis::kOpenList:
+      a.OpenAction = CardAnalysis::kOpenList;
       a.OpenCode = o.value;
       break;
-    case 3:
-      a.OpenAction = 3;
+    case CardAnalysis::kOpenSearch:
+      a.OpenAction = CardAnalysis::kOpenSearch;
       a.OpenText = o.text1;
       a.ListSource = o.text2;
       break;
-    case 4:
+    case CardAnalysis::kOpenPlaces:
       a.PlaceFilter = o.value;
       break;
     default:

@@ -88,17 +88,17 @@ void TfmAden::pmAdenPopup(QMenu* menu, QTableView* grid) {
   };
   const bool range = p.rangeOnly;
   add("pmRangeClear", SJ(u8"選択行の馬を抽出から外す"), range,
-      [this, grid] { pmRangeClearClick(0, grid); });
+      [this, grid] { pmRangeClearClick(kRangeRemove, grid); });
   add("pmRangeSel", SJ(u8"選択行の馬のみを抽出する"), range,
-      [this, grid] { pmRangeClearClick(1, grid); });
+      [this, grid] { pmRangeClearClick(kRangeKeep, grid); });
   add("pmRangeMark", SJ(u8"選択行の馬をマークする"), range,
-      [this, grid] { pmRangeClearClick(3, grid); });
+      [this, grid] { pmRangeClearClick(kRangeMark, grid); });
   add("pmRangeMarkClear", SJ(u8"選択行の馬のマークをクリアする"), range,
-      [this, grid] { pmRangeClearClick(4, grid); });
+      [this, grid] { pmRangeClearClick(kRangeUnmark, grid); });
   add("pmRangeMarkRev", SJ(u8"選択行の馬のマークを反転する"), range,
-      [this, grid] { pmRangeClearClick(5, grid); });
+      [this, grid] { pmRangeClearClick(kRangeToggle, grid); });
   add("pmRangeToSuma", SJ(u8"選択行の馬を馬データ検索で一覧"), range,
-      [this, grid] { pmRangeClearClick(2, grid); });
+      [this, grid] { pmRangeClearClick(kRangeToSuma, grid); });
   // The two mark entries are sub-menus of the mark sets, made again with
   // the entries at each opening.
   for (const bool del : {false, true}) {
@@ -191,23 +191,23 @@ void TfmAden::pmRangeClearClick(int tag, QTableView* grid) {
   const auto [top, bottom] = ArpSelectedRows(grid);
   if (top < 1) return;
   switch (tag) {
-    case 0:
+    case kRangeRemove:
       RemoveRows(a_, top, bottom);
       break;
-    case 1:
+    case kRangeKeep:
       KeepRows(a_, top, bottom);
       break;
-    case 2:
+    case kRangeToSuma:
       // The rows stay as they are.
       SendRowsToList(0, top, bottom);
       return;
-    case 3:
-    case 4:
-    case 5:
+    case kRangeMark:
+    case kRangeUnmark:
+    case kRangeToggle:
       MarkRows(a_, top, bottom,
-               tag == 3   ? AdenMarkOp::kSet
-               : tag == 4 ? AdenMarkOp::kClear
-                          : AdenMarkOp::kToggle);
+               tag == kRangeMark     ? AdenMarkOp::kSet
+               : tag == kRangeUnmark ? AdenMarkOp::kClear
+                                     : AdenMarkOp::kToggle);
       UpdateStatusLine();
       Repaint();
       return;

@@ -208,13 +208,13 @@ void TfmAden::mmSelCheckColorClick(int which) {
   static constexpr int kBase[4] = {300, 800, 1000, 1200};
   int t = -1;
   switch (which) {
-    case 0:
+    case kColourSires:
       t = SelectCheckKettoColor(SJ(u8"チェック種牡馬"), 0);
       break;
-    case 1:
+    case kColourDamSires:
       t = SelectCheckKettoColor(SJ(u8"チェック母父馬"), 0);
       break;
-    case 2:
+    case kColourOwners:
       t = SelectCheckOwnerColor(SJ(u8"チェック馬主"), 0);
       break;
     default:

@@ -290,6 +290,15 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // marked (tags 0, 1, 3-5); the cell selections.
   void BuildRowPopups();
   void pmAdenPopup(QMenu* menu, QTableView* grid);
+  // The selected rows' commands, by their pop-up items' tags.
+  enum RangeTag {
+    kRangeRemove = 0,
+    kRangeKeep = 1,
+    kRangeToSuma = 2,
+    kRangeMark = 3,
+    kRangeUnmark = 4,
+    kRangeToggle = 5
+  };
   void pmRangeClearClick(int tag, QTableView* grid);
   void pmSelAllClick(QTableView* grid);
   void pmSelAllRetsuClick(int tag, QTableView* grid);
@@ -302,6 +311,12 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void FillSetUMarkMenu(QMenu* menu, QTableView* grid);
   void FillDelUMarkMenu(QMenu* menu, QTableView* grid);
   void FillSelUMarkMenu(QMenu* menu, int set);
+  enum CheckColourList {
+    kColourSires = 0,
+    kColourDamSires = 1,
+    kColourOwners = 2,
+    kColourBreeders = 3
+  };
   void mmSelCheckColorClick(int which);
   // The double click on a mark cell: set `set`'s palette beside the cell,
   // the chosen mark written for `runner`.

@@ -333,7 +333,7 @@ void TDuma::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     AddNamedItem(edit, names[tag], Q(captions[tag]), [this, tag] { DeleteByCondition(tag); });
   }
   edit->addSeparator();
-  AddNamedItem(edit, "N15", Q(u8"カーソル行の削除\tShift+Del"), [this] { DeleteRows(0); });
+  AddNamedItem(edit, "N15", Q(u8"カーソル行の削除\tShift+Del"), [this] { DeleteRows(kDeleteRow); });
 
   AddNamedItem(view, "mmKeySort", Q(u8"ソート\tF11"), [this] {
     if (!grid_->isHidden()) SortByColumn(CursorColumn());
@@ -472,12 +472,12 @@ void TDuma::SelectTab(int tab) {
   }
   TVLM& v = Vlm();
   switch (tab) {
-    case 1:
+    case kTabTrainer:
       panels_->setCurrentWidget(trainerPanel_);
       FillDumaBox(trainer_, v.ChokNameHistory.items);
       search_.SearchKind = DumaSearchKind::kTrainer;
       break;
-    case 2:
+    case kTabListFile:
       panels_->setCurrentWidget(listPanel_);
       FillDumaBox(list_, v.InputFileHistory.items);
       search_.SearchKind = DumaSearchKind::kListFile;
@@ -835,7 +835,7 @@ bool TDuma::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ShiftModifier) {
-        DeleteRows(0);
+        DeleteRows(kDeleteRow);
         return true;
       }
     }

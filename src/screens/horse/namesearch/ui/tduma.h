@@ -74,7 +74,9 @@ class TDuma : public ScreenWindow, public RefreshReceiver {
   void OpenRaceHistory();
   void MakeVirtualCard();
   void DeleteByCondition(int kind);
-  void DeleteRows(int how);  // 0 the cursor row, 1 up to it, 2 from it
+  enum DeleteHow { kDeleteRow = 0, kDeleteUpTo = 1, kDeleteFrom = 2 };
+  enum Tab { kTabName = 0, kTabTrainer = 1, kTabListFile = 2 };
+  void DeleteRows(int how);
   // pmDuma for the grid row and column (1-based row).
   QMenu* BuildPopup(int row, int column);
   void OnRefresh(int code, intptr_t param) override;

@@ -47,11 +47,19 @@ void TDuma::OpenCell(int row, int column) {
   const UmaIndexEntry& e = r->entry;
   const std::string key(e.UXCode.view());
   switch (column) {
-    case 4: DispChokData(r->trainer, ctx); break;
-    case 9:
-    case 10: Vlm().Screens().Call(DispKettoHyoReq{key}, ctx); break;
-    case 11: DispOwnerData(e.UXOwnrCode, ctx); break;
-    case 12: DispBreederData(e.UXBrdrCode, ctx); break;
+    case kDumaTrainer:
+      DispChokData(r->trainer, ctx);
+      break;
+    case kDumaSire:
+    case kDumaDam:
+      Vlm().Screens().Call(DispKettoHyoReq{key}, ctx);
+      break;
+    case kDumaOwner:
+      DispOwnerData(e.UXOwnrCode, ctx);
+      break;
+    case kDumaBreeder:
+      DispBreederData(e.UXBrdrCode, ctx);
+      break;
     default: DispUmaData(key, ctx); break;
   }
 }
@@ -129,9 +137,9 @@ QMenu* TDuma::BuildPopup(int row, int column) {
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   }
   menu->addSeparator();
-  item("pmDelLine", SJ(u8"この行の削除"), [this] { DeleteRows(0); });
-  item("pmDelUpper", SJ(u8"この行以上の削除"), [this] { DeleteRows(1); });
-  item("pmDelBelow", SJ(u8"この行以下の削除"), [this] { DeleteRows(2); });
+  item("pmDelLine", SJ(u8"この行の削除"), [this] { DeleteRows(kDeleteRow); });
+  item("pmDelUpper", SJ(u8"この行以上の削除"), [this] { DeleteRows(kDeleteUpTo); });
+  item("pmDelBelow", SJ(u8"この行以下の削除"), [this] { DeleteRows(kDeleteFrom); });
   menu->addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyS"));
   menu->addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyE"));
   BuildUmaLinkMenu(menu, text);
@@ -194,8 +202,12 @@ void TDuma::DeleteRows(int how) {
   if (search_.RowAt(row) == nullptr) return;
   cells_.deleting = true;
   switch (how) {
-    case 1: search_.DeleteUpTo(row); break;
-    case 2: search_.DeleteFrom(row); break;
+    case kDeleteUpTo:
+      search_.DeleteUpTo(row);
+      break;
+    case kDeleteFrom:
+      search_.DeleteFrom(row);
+      break;
     default: search_.DeleteRow(row); break;
   }
   ShowResult();

@@ -40,11 +40,17 @@ constexpr int kSrInputHelp = 25201;
 SideList& SrInputHistory(int box) {
   TVLM& v = Vlm();
   switch (box) {
-    case 0: return v.BameiHistory;
-    case 1: case 3: return v.KettoFHistory;  // sire and dam's sire
-    case 2: return v.KettoMHistory;
-    case 4: return v.UmanusHistory;
-    case 5: return v.SeisanHistory;
+    case TfmSrInput::kBamei:
+      return v.BameiHistory;
+    case TfmSrInput::kKettoF:
+    case TfmSrInput::kKettoMF:
+      return v.KettoFHistory;  // sire and dam's sire
+    case TfmSrInput::kKettoM:
+      return v.KettoMHistory;
+    case TfmSrInput::kUmanushi:
+      return v.UmanusHistory;
+    case TfmSrInput::kSeisan:
+      return v.SeisanHistory;
     default: return v.ChokNameHistory;
   }
 }

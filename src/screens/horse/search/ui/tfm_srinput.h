@@ -40,8 +40,11 @@ class TfmSrInput : public QDialog {
   // The Down key in the trainer box opens its list.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
+ public:
+  // The name boxes, in their rows; their histories follow them.
   enum Names { kBamei, kKettoF, kKettoM, kKettoMF, kUmanushi, kSeisan, kChokyo, kNameCount };
+
+ private:
   void Build();
   void Rescale();
   void PushHistories();

@@ -42,11 +42,21 @@ constexpr int kSRSelRawTop = 1999;
 SideList& SRSelHistory(int box) {
   TVLM& v = Vlm();
   switch (box) {
-    case 0: return v.BameiHistory;
-    case 1: case 4: case 6: case 7: return v.KettoFHistory;  // sires: F, MF, FMF, 3F
-    case 2: case 5: case 8: return v.KettoMHistory;          // dams: M, MM, 3M
-    case 9: return v.UmanusHistory;
-    case 10: return v.SeisanHistory;
+    case TfmSRSel::kBamei:
+      return v.BameiHistory;
+    case TfmSRSel::kKettoF:
+    case TfmSRSel::kKettoMF:
+    case TfmSRSel::kKettoFMF:
+    case TfmSRSel::kKetto3F:
+      return v.KettoFHistory;
+    case TfmSRSel::kKettoM:
+    case TfmSRSel::kKettoMM:
+    case TfmSRSel::kKetto3M:
+      return v.KettoMHistory;
+    case TfmSRSel::kUmanushi:
+      return v.UmanusHistory;
+    case TfmSRSel::kSeisan:
+      return v.SeisanHistory;
     default: return v.ChokNameHistory;
   }
 }

@@ -52,8 +52,12 @@ class TfmSRSel : public QDialog {
     QCheckBox* sameColour = nullptr;
     uint8_t type = 0;
   };
+
+ public:
   enum Names { kBamei, kKettoF, kKettoM, kKettoMF, kKettoMM, kKettoMMF, kKettoFMF, kKetto3F, kKetto3M,
                kUmanushi, kSeisan, kChokyo, kNameCount };
+
+ private:
   enum Types { kCKF, kCKMF, kCKMMF, kCKFMF, kCOF, kCBF, kTypeCount };
 
   void Build();

@@ -46,8 +46,12 @@ void TfmSuma::spbSrClick() {
   UpdateControls();
   if (!run) return;
   switch (searchData_.Action) {
-    case 1: SearchBack(); break;
-    case 2: SearchNext(); break;
+    case TSearchData::kActionBack:
+      SearchBack();
+      break;
+    case TSearchData::kActionNext:
+      SearchNext();
+      break;
     default: SearchAll(); break;
   }
 }
