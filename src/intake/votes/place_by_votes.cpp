@@ -8,6 +8,7 @@
 #include "intake/odds/payout_rates.h"
 #include "intake/votes/hyosu_estimate.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
@@ -84,8 +85,14 @@ void ClearPlaceVoteCache() {
   c.found = false;
 }
 
-SteadyPlaceVotes::SteadyPlaceVotes() { ++Cache().steady; }
-SteadyPlaceVotes::~SteadyPlaceVotes() { --Cache().steady; }
+SteadyPlaceVotes::SteadyPlaceVotes() {
+  ++Cache().steady;
+  Store().HoldVoteFiles(true);
+}
+SteadyPlaceVotes::~SteadyPlaceVotes() {
+  Store().HoldVoteFiles(false);
+  --Cache().steady;
+}
 
 int GetFukuOddsLowByHyosu(std::string_view raceId, int horse, int runners, int abnormality,
                           int adjust) {
