@@ -49,8 +49,22 @@ class MktRaceTexts {
       raceKey = RunRaceKey(row);
       mmdd = row.OSMonth.str() + row.OSDay.str();
       raceId = RaceKeyToRaceId(raceKey, mmdd);
+      atPoint_ = {};
     }
     return *this;
+  }
+  // The cached odds of the row's horse at time-series point n (1-4), item
+  // 0 win, 1 place: the race's horses are looked up once per point and item.
+  CachedOdds AtPoint(int n, const OS_UD& row, int item) {
+    Of(row);
+    const size_t slot = static_cast<size_t>((n - 1) * 2 + item);
+    if (n < 1 || n > 4 || item < 0 || item > 1) return {};
+    if (!atPoint_[slot]) {
+      atPoint_[slot] =
+          GetRaceOddsAtCondition(raceKey, mmdd, n, item, row.OSTorokuTosu, row.OSHassoTime.view());
+    }
+    const int horse = MktHorse(row);
+    return horse >= 1 && horse <= 28 ? (*atPoint_[slot])[static_cast<size_t>(horse)] : CachedOdds{};
   }
   std::string raceKey, mmdd, raceId;
 
@@ -60,6 +74,7 @@ class MktRaceTexts {
            a.OSRaceNum == b.OSRaceNum && a.OSMonth == b.OSMonth && a.OSDay == b.OSDay;
   }
   const OS_UD* last_ = nullptr;
+  std::array<std::optional<RaceCachedOdds>, 8> atPoint_{};
 };
 
 bool MktCentral(const OS_UD& row) {
@@ -68,11 +83,7 @@ bool MktCentral(const OS_UD& row) {
 }
 
 // The cached odds of the row's horse at time-series point n (1-4).
-CachedOdds MktAtPoint(int n, const OS_UD& row, MktRaceTexts& race, int item) {
-  const MktRaceTexts& t = race.Of(row);
-  return GetTanFukuOddsAtCondition(t.raceKey, t.mmdd, n, MktHorse(row), item, row.OSTorokuTosu,
-                                   row.OSHassoTime.view());
-}
+CachedOdds MktAtPoint(int n, const OS_UD& row, MktRaceTexts& race, int item) { return race.AtPoint(n, row, item); }
 
 int NinkiValue(int source, const OS_UD& row, MktRaceTexts& race) {
   if (source == 0) return row.OSNinki;
