@@ -235,7 +235,39 @@ bool VoteDayPart::EntJvH1H6(std::string_view record) {
   return true;
 }
 
+bool VoteDayPart::ReadVoteBytes(const std::string& path, int64_t offset, size_t length, std::string* out) {
+  if (voteFileHolds_ > 0) {
+    if (heldVotePath_ != path) {
+      heldVotePath_ = path;
+      heldVoteData_.clear();
+      StoreFile file(StoreFile::kQuiet);
+      heldVoteRead_ = file.Open(path, AccessMode::kRead).ok();
+      const int64_t size = heldVoteRead_ ? file.Size() : -1;
+      heldVoteRead_ = size >= 0 && file.ReadAt(0, static_cast<size_t>(size), &heldVoteData_).ok();
+    }
+    if (heldVoteRead_) {
+      const auto at = static_cast<size_t>(std::max<int64_t>(offset, 0));
+      out->assign(at < heldVoteData_.size() ? std::string_view(heldVoteData_).substr(at, length) : std::string_view());
+      return true;
+    }
+  }
+  StoreFile file;
+  if (!file.Open(path, AccessMode::kRead).ok()) return false;
+  return file.ReadAt(offset, length, out).ok();
+}
+
+void VoteDayPart::HoldVoteFiles(bool hold) {
+  voteFileHolds_ += hold ? 1 : -1;
+  if (voteFileHolds_ <= 0) {
+    voteFileHolds_ = 0;
+    heldVotePath_.clear();
+    heldVoteData_.clear();
+    heldVoteData_.shrink_to_fit();
+  }
+}
+
 bool VoteDayPart::SaveJvHyosu(std::string_view raceKey, int group, std::string_view buffer) {
+  heldVotePath_.clear();
   const size_t bytes = VoteGroupBytes(group);
   if (bytes == 0 || buffer.size() < bytes) return false;
   const std::string path = HyosuFilePath(raceKey, group);
@@ -281,11 +313,9 @@ bool VoteDayPart::ReadJvHyosu(std::string_view raceKey, int group, std::span<cha
   const std::string path = HyosuFilePath(raceKey, group);
   const int64_t slot = VoteSlot(raceKey);
   if (path.empty() || slot < 0) return false;
-  StoreFile file;
-  if (!file.Open(path, AccessMode::kRead).ok()) return false;
   std::string data;
-  if (!file.ReadAt(slot * static_cast<int64_t>(bytes), length, &data).ok() ||
-      data.size() < length || data.size() < kVoteHeadRaceId + 16) {
+  if (!ReadVoteBytes(path, slot * static_cast<int64_t>(bytes), length, &data) || data.size() < length ||
+      data.size() < kVoteHeadRaceId + 16) {
     return false;
   }
   const char kind = jv::DataKubunOf(data);

@@ -28,6 +28,12 @@ class VoteDayPart : public virtual SharedState {
   // into `buffer`. False, with the buffer zeroed, for no record, a record of
   // data kind "0", "2" or "9", another race, or a length beyond the buffer.
   bool ReadJvHyosu(std::string_view raceKey, int group, std::span<char> buffer, size_t length = 0);
+  // While held (each true matched by a false), ReadJvHyosu reads a group
+  // file whole once and takes the races of that meeting from the copy, so
+  // a pass over the races of many meetings costs one open per meeting
+  // instead of one per race. For passes that write no votes; a write drops
+  // the copy.
+  void HoldVoteFiles(bool hold);
   bool EntJvRC(std::string_view record);
   // WIN5, mining, exclusion and hill training (store/day_record_files.h).
   // The writers give true when stored or when the stored copy is as new or
@@ -45,6 +51,14 @@ class VoteDayPart : public virtual SharedState {
  protected:
   // The whole store state, for the routines of the other families.
   virtual StoreState& store() = 0;
+
+ private:
+  // Up to `length` bytes of a group file at `offset` (fewer at its end).
+  bool ReadVoteBytes(const std::string& path, int64_t offset, size_t length, std::string* out);
+
+  int voteFileHolds_ = 0;
+  std::string heldVotePath_, heldVoteData_;
+  bool heldVoteRead_ = false;
 };
 
 }  // namespace zelq

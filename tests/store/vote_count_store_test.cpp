@@ -134,6 +134,36 @@ TEST_F(VoteCountTest, SlotsOfLaterRacesExtendTheFileWithZeroRecords) {
   EXPECT_TRUE(Read(1, "06241102").empty());  // a zero record is no record
 }
 
+// While the files are held, the races of a meeting come from one read of
+// its file, also when the file is gone since; a write drops that copy, and
+// so does the end of the hold.
+TEST_F(VoteCountTest, HeldFilesAnswerTheRacesOfAMeetingFromOneRead) {
+  ASSERT_TRUE(vlm().EntJvH1H6(H1('5', "2024010606010101")));
+  ASSERT_TRUE(vlm().EntJvH1H6(H1('5', "2024010706010201")));
+  const std::vector<char> first = Read(1, "06241101"), second = Read(1, "06241201");
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  const std::filesystem::path file = SjisToPath(HyosuFilePath("06241101", 1));
+  const std::filesystem::path kept = file.string() + ".kept";
+  vlm().HoldVoteFiles(true);
+  vlm().HoldVoteFiles(true);
+  EXPECT_EQ(Read(1, "06241101"), first);
+  std::filesystem::rename(file, kept);
+  EXPECT_EQ(Read(1, "06241201"), second);
+  EXPECT_TRUE(Read(1, "06241102").empty());  // a zero record is still no record
+  EXPECT_TRUE(Read(1, "06241301").empty());  // beyond the file's end
+  vlm().HoldVoteFiles(false);
+  EXPECT_EQ(Read(1, "06241201"), second);  // one holder is left
+  // A write goes to the file and the next read sees it.
+  std::filesystem::rename(kept, file);
+  ASSERT_TRUE(vlm().EntJvH1H6(H1('5', "2024010606010102")));
+  EXPECT_FALSE(Read(1, "06241102").empty());
+  vlm().HoldVoteFiles(false);
+  std::filesystem::rename(file, kept);
+  EXPECT_TRUE(Read(1, "06241101").empty());
+  std::filesystem::rename(kept, file);
+}
+
 TEST_F(VoteCountTest, H6StoresTrifectaOnlyWhenSold) {
   ASSERT_TRUE(vlm().EntJvH1H6(H6('5', 0)));
   EXPECT_FALSE(FileExists(6));

@@ -53,14 +53,13 @@ void Fill(OddsCacheSlot& slot, std::string_view raceKey, std::string_view mmdd, 
 
 }  // namespace
 
-CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int slotNo, int horse,
-                          int item, int runners, std::string_view timeText) {
-  if (slotNo == 0) {
-    Shared().messenger().Show(std::string(mmdd) + "/" + std::string(raceKey) + "/" +
-                              std::string(timeText));
-    return {};
-  }
-  if (slotNo < 1 || slotNo > 4 || horse < 1 || horse > kCacheHorses || !IsRaceKey(raceKey)) return {};
+namespace {
+
+// The slot of the race filled, or null where GetTanFukuOdds gives 0 for
+// every horse.
+const OddsCacheSlot* FilledSlot(std::string_view raceKey, std::string_view mmdd, int slotNo, int runners,
+                                std::string_view timeText) {
+  if (slotNo < 1 || slotNo > 4 || !IsRaceKey(raceKey)) return nullptr;
   OddsState& state = Intake().Odds();
   OddsCacheSlot& slot = state.cache[static_cast<size_t>(slotNo)];
   const std::string key(PartOf(raceKey, race_key::Race));
@@ -71,6 +70,11 @@ CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int s
     state.cacheLastMinutes = ParseHhmm(timeText);
     Fill(slot, key, mmdd, runners);
   }
+  return &slot;
+}
+
+CachedOdds SlotOdds(const OddsCacheSlot& slot, int horse, int item) {
+  if (horse < 1 || horse > kCacheHorses) return {};
   const size_t h = static_cast<size_t>(horse);
   switch (item) {
     case 0: return {slot.tan[h], slot.tanNinki[h]};
@@ -80,18 +84,54 @@ CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int s
   }
 }
 
-CachedOdds GetTanFukuOddsAtCondition(std::string_view raceKey, std::string_view mmdd, int n, int horse,
-                                     int item, int runners, std::string_view startTime) {
+// Puts condition n and the race's start in force for `look` and the
+// user's timing choice back afterwards.
+template <class Look>
+void AtCondition(int n, std::string_view startTime, Look look) {
   SharedState& s = Shared();
   const int savedCond = s.JikeiCondNo, savedStart = s.JikeiStartMinutes;
   s.JikeiCondNo = n;
   s.JikeiStartMinutes = ParseHhmm(startTime);
   std::string hhmm(startTime);
   std::erase(hhmm, ':');
-  const CachedOdds c = GetTanFukuOdds(raceKey, mmdd, n, horse, item, runners, hhmm);
+  look(std::string_view(hhmm));
   s.JikeiCondNo = savedCond;
   s.JikeiStartMinutes = savedStart;
+}
+
+}  // namespace
+
+CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int slotNo, int horse,
+                          int item, int runners, std::string_view timeText) {
+  if (slotNo == 0) {
+    Shared().messenger().Show(std::string(mmdd) + "/" + std::string(raceKey) + "/" +
+                              std::string(timeText));
+    return {};
+  }
+  if (slotNo < 1 || slotNo > 4 || horse < 1 || horse > kCacheHorses || !IsRaceKey(raceKey)) return {};
+  const OddsCacheSlot* slot = FilledSlot(raceKey, mmdd, slotNo, runners, timeText);
+  return slot != nullptr ? SlotOdds(*slot, horse, item) : CachedOdds{};
+}
+
+CachedOdds GetTanFukuOddsAtCondition(std::string_view raceKey, std::string_view mmdd, int n, int horse,
+                                     int item, int runners, std::string_view startTime) {
+  CachedOdds c;
+  AtCondition(n, startTime, [&](std::string_view hhmm) {
+    c = GetTanFukuOdds(raceKey, mmdd, n, horse, item, runners, hhmm);
+  });
   return c;
+}
+
+RaceCachedOdds GetRaceOddsAtCondition(std::string_view raceKey, std::string_view mmdd, int n, int item,
+                                      int runners, std::string_view startTime) {
+  RaceCachedOdds all{};
+  if (n < 1 || n > 4) return all;
+  AtCondition(n, startTime, [&](std::string_view hhmm) {
+    if (const OddsCacheSlot* slot = FilledSlot(raceKey, mmdd, n, runners, hhmm)) {
+      for (int h = 1; h <= kCacheHorses; ++h) all[static_cast<size_t>(h)] = SlotOdds(*slot, h, item);
+    }
+  });
+  return all;
 }
 
 void ClearOddsCache() {

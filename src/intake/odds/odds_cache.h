@@ -6,6 +6,7 @@
 // A slot is refilled when asked for another race key, or after
 // ClearOddsCache.
 
+#include <array>
 #include <string_view>
 
 namespace zelq {
@@ -29,6 +30,12 @@ CachedOdds GetTanFukuOdds(std::string_view raceKey, std::string_view mmdd, int s
 // choice put back afterwards, as every column of a condition reads it.
 CachedOdds GetTanFukuOddsAtCondition(std::string_view raceKey, std::string_view mmdd, int n, int horse,
                                      int item, int runners, std::string_view startTime);
+
+// GetTanFukuOddsAtCondition for every horse of a race at once, by horse
+// number (0 and numbers above 28 give 0): one look-up for all its runners.
+using RaceCachedOdds = std::array<CachedOdds, 29>;
+RaceCachedOdds GetRaceOddsAtCondition(std::string_view raceKey, std::string_view mmdd, int n, int item,
+                                      int runners, std::string_view startTime);
 
 // Empties every slot.
 void ClearOddsCache();

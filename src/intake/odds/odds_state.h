@@ -20,7 +20,9 @@ struct PlaceVoteCache {
   int runners = 0;
   std::string path;
   FileStat stat;
+  bool statKnown = false;  // false: read while the files were steady, without a look
   bool found = false;
+  bool rateKnown = false;  // the record's return-rate class is set
   std::unique_ptr<HyosuRecord> rec = std::make_unique<HyosuRecord>();
   int steady = 0;  // SteadyPlaceVotes scopes open
 };

@@ -263,6 +263,11 @@ int CalcFukuOddsLowByHyosu(const HyosuRecord& rec, int horse, int adjust) {
   const int p2 = rec.PlacesPaid == 3 ? TopFukuVoteRunner(rec, horse, p1) : 0;
   int value = PlaceValue(rec, horse, p1, p2, PlaceMode::kLow, adjust != 0);
   if (adjust != 0 || value <= 10 || rec.PlacesPaid != 3) return value;
+  // The two most voted fellows leave the least of the pool: a payout only
+  // grows with fewer fellows' votes, so when even they leave more than 1.0
+  // before the guarantee, no finish pays exactly 1.0 (most runners: the
+  // search below was most of a tally of every runner's lower odds).
+  if (PlaceValue(rec, horse, p1, p2, PlaceMode::kPayout, true) > 10) return value;
   // Some finish may still pay exactly 1.0.
   const int n = std::min(rec.RunnerCount, kMaxOddsHorses);
   for (int i = 1; i <= n && value >= 11; ++i) {

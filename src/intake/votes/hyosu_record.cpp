@@ -1,6 +1,7 @@
 #include "intake/votes/hyosu_record.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "intake/intake_state.h"
@@ -88,10 +89,8 @@ bool IsWakuPairVoid(const HyosuRecord& rec, int small, int large) {
   return true;
 }
 
-}  // namespace
-
-bool ReadHyosuRecord(std::string_view raceKey, int selector, HyosuRecord& rec) {
-  rec = HyosuRecord{};
+// The groups read into a record cleared of them.
+bool ReadGroups(std::string_view raceKey, int selector, HyosuRecord& rec) {
   const std::string g1 = ReadGroup(raceKey, 1);
   if (g1.empty()) {
     rec.LoadedParts = kHyosuReadFailed;
@@ -118,6 +117,33 @@ bool ReadHyosuRecord(std::string_view raceKey, int selector, HyosuRecord& rec) {
     if (!g.empty()) FillCombo(c, g, rec);
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadHyosuRecord(std::string_view raceKey, int selector, HyosuRecord& rec) {
+  // Made anew in place: an assignment of a fresh record also copied its
+  // some 30 KB.
+  std::destroy_at(&rec);
+  std::construct_at(&rec);
+  return ReadGroups(raceKey, selector, rec);
+}
+
+bool ReadHyosuGroup1(std::string_view raceKey, HyosuRecord& rec) {
+  rec.RaceKey.clear();
+  rec.RaceId.clear();
+  rec.DataKind = '\0';
+  rec.RunnerCount = rec.PlacesPaid = rec.ReturnRateClass = 0;
+  rec.Tan = {};
+  rec.Fuku = {};
+  rec.Waku = {};
+  rec.RunnerRefund = {};
+  rec.WakuRefund = {};
+  rec.PairRefund = {};
+  rec.LoadedParts = 0;
+  rec.Totals = {};
+  rec.Refunded = {};
+  return ReadGroups(raceKey, 1, rec);
 }
 
 bool ReadTanFukuHyosuSum(std::string_view raceKey, int selector, HyosuSumRec& sum) {

@@ -65,6 +65,11 @@ struct HyosuRecord {
 // loaded parts). Group 1 missing: loaded parts -2 and false; group 1 not an
 // H1 entry of a valid key: false.
 bool ReadHyosuRecord(std::string_view raceKey, int selector, HyosuRecord& rec);
+// ReadHyosuRecord with selector 1 into a record that holds no combination
+// votes or their refunds beyond the quinella pairs' (made fresh, or read
+// so and given its refunds since): those stay as they are, zero, instead
+// of some 30 KB cleared again for every race of a tally.
+bool ReadHyosuGroup1(std::string_view raceKey, HyosuRecord& rec);
 
 // Totals of a race without the votes: total and refunded votes of each bet
 // type as stored; the data kind digit, 0 when there is no vote data.

@@ -8,6 +8,7 @@
 #include "intake/odds/payout_rates.h"
 #include "intake/votes/hyosu_estimate.h"
 #include "store/store_file.h"
+#include "store/store_state.h"
 
 namespace zelq {
 
@@ -34,34 +35,48 @@ bool Unusable(int horse, int runners, int abnormality) {
          (abnormality >= 1 && abnormality <= 3);
 }
 
+// The race's votes from the cache; the return-rate class (a read of the
+// race record) only when asked for, since the popularity needs it not.
+const HyosuRecord* VotesOfRace(std::string_view raceId, int runners, bool withRateClass) {
+  PlaceVoteCache& c = Cache();
+  const bool asked = !c.raceId.empty() && c.raceId == raceId && c.runners == runners;
+  if (!(c.steady > 0 && asked)) {
+    const std::string raceKey = RaceIdToRaceKey(raceId);
+    const std::string path = HyosuFilePath(raceKey, 1);
+    if (path.empty()) return nullptr;
+    // While the files are steady a race not asked before is read without a
+    // look at its file first: the read finds a missing file as well.
+    const bool steady = c.steady > 0;
+    const FileStat stat = steady ? FileStat{} : StatStoreFile(path);
+    const bool same = !steady && c.statKnown && asked && c.path == path && c.stat.exists == stat.exists &&
+                      c.stat.size == stat.size && c.stat.modifiedSeconds == stat.modifiedSeconds;
+    if (!same) {
+      c.raceId = raceId;
+      c.runners = runners;
+      c.path = path;
+      c.stat = stat;
+      c.statKnown = !steady;
+      c.rateKnown = false;
+      HyosuRecord& rec = *c.rec;
+      c.found = (steady || stat.exists) && ReadHyosuGroup1(raceKey, rec) && rec.RaceId == raceId;
+      if (c.found) {
+        rec.RunnerCount = runners;
+        ComputeHyosuRefunds(rec);
+      }
+    }
+  }
+  if (!c.found) return nullptr;
+  if (withRateClass && !c.rateKnown) {
+    c.rec->ReturnRateClass = PlaceVotesRateClass(raceId, RaceIdToRaceKey(raceId));
+    c.rateKnown = true;
+  }
+  return c.rec.get();
+}
+
 }  // namespace
 
 const HyosuRecord* PlaceVotesOfRace(std::string_view raceId, int runners) {
-  PlaceVoteCache& c = Cache();
-  if (c.steady > 0 && !c.raceId.empty() && c.raceId == raceId && c.runners == runners) {
-    return c.found ? c.rec.get() : nullptr;
-  }
-  const std::string raceKey = RaceIdToRaceKey(raceId);
-  const std::string path = HyosuFilePath(raceKey, 1);
-  if (path.empty()) return nullptr;
-  const FileStat stat = StatStoreFile(path);
-  const bool same = c.raceId == raceId && c.runners == runners && c.path == path &&
-                    c.stat.exists == stat.exists && c.stat.size == stat.size &&
-                    c.stat.modifiedSeconds == stat.modifiedSeconds;
-  if (!same) {
-    c.raceId = raceId;
-    c.runners = runners;
-    c.path = path;
-    c.stat = stat;
-    HyosuRecord& rec = *c.rec;
-    c.found = stat.exists && ReadHyosuRecord(raceKey, 1, rec) && rec.RaceId == raceId;
-    if (c.found) {
-      rec.RunnerCount = runners;
-      ComputeHyosuRefunds(rec);
-      rec.ReturnRateClass = PlaceVotesRateClass(raceId, raceKey);
-    }
-  }
-  return c.found ? c.rec.get() : nullptr;
+  return VotesOfRace(raceId, runners, true);
 }
 
 void ClearPlaceVoteCache() {
@@ -70,8 +85,14 @@ void ClearPlaceVoteCache() {
   c.found = false;
 }
 
-SteadyPlaceVotes::SteadyPlaceVotes() { ++Cache().steady; }
-SteadyPlaceVotes::~SteadyPlaceVotes() { --Cache().steady; }
+SteadyPlaceVotes::SteadyPlaceVotes() {
+  ++Cache().steady;
+  Store().HoldVoteFiles(true);
+}
+SteadyPlaceVotes::~SteadyPlaceVotes() {
+  Store().HoldVoteFiles(false);
+  --Cache().steady;
+}
 
 int GetFukuOddsLowByHyosu(std::string_view raceId, int horse, int runners, int abnormality,
                           int adjust) {
@@ -88,14 +109,14 @@ int GetFukuOddsHighByHyosu(std::string_view raceId, int horse, int runners, int 
 
 double GetFukuShareByHyosu(std::string_view raceId, int horse, int runners, int abnormality) {
   if (Unusable(horse, runners, abnormality)) return 0;
-  const HyosuRecord* rec = PlaceVotesOfRace(raceId, runners);
+  const HyosuRecord* rec = VotesOfRace(raceId, runners, false);
   if (!rec || rec->RunnerRefund[horse] || rec->Fuku[horse] <= 0 || rec->Net(1) <= 0) return 0;
   return static_cast<double>(rec->Fuku[horse]) / static_cast<double>(rec->Net(1));
 }
 
 int GetFukuNinkiByHyosu(std::string_view raceId, int horse, int runners, int abnormality) {
   if (Unusable(horse, runners, abnormality)) return 0;
-  const HyosuRecord* rec = PlaceVotesOfRace(raceId, runners);
+  const HyosuRecord* rec = VotesOfRace(raceId, runners, false);
   return rec ? FukuNinkiByHyosu(*rec, horse) : 0;
 }
 

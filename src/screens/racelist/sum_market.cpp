@@ -37,8 +37,45 @@ struct MktBand {
 constexpr int kMktAbove = 1 << 30;
 
 int MktHorse(const OS_UD& row) { return StrToIntZ(row.OSUmaban.view()); }
-std::string MktMmdd(const OS_UD& row) { return row.OSMonth.str() + row.OSDay.str(); }
-std::string MktRaceId(const OS_UD& row) { return RaceKeyToRaceId(RunRaceKey(row), MktMmdd(row)); }
+
+// The key texts of a row's race, made once per race: the rows of a race
+// stand together, and making them for every row cost the time-series and
+// vote kinds more than their look-ups.
+class MktRaceTexts {
+ public:
+  const MktRaceTexts& Of(const OS_UD& row) {
+    if (last_ == nullptr || !SameRace(*last_, row)) {
+      last_ = &row;
+      raceKey = RunRaceKey(row);
+      mmdd = row.OSMonth.str() + row.OSDay.str();
+      raceId = RaceKeyToRaceId(raceKey, mmdd);
+      atPoint_ = {};
+    }
+    return *this;
+  }
+  // The cached odds of the row's horse at time-series point n (1-4), item
+  // 0 win, 1 place: the race's horses are looked up once per point and item.
+  CachedOdds AtPoint(int n, const OS_UD& row, int item) {
+    Of(row);
+    const size_t slot = static_cast<size_t>((n - 1) * 2 + item);
+    if (n < 1 || n > 4 || item < 0 || item > 1) return {};
+    if (!atPoint_[slot]) {
+      atPoint_[slot] =
+          GetRaceOddsAtCondition(raceKey, mmdd, n, item, row.OSTorokuTosu, row.OSHassoTime.view());
+    }
+    const int horse = MktHorse(row);
+    return horse >= 1 && horse <= 28 ? (*atPoint_[slot])[static_cast<size_t>(horse)] : CachedOdds{};
+  }
+  std::string raceKey, mmdd, raceId;
+
+ private:
+  static bool SameRace(const OS_UD& a, const OS_UD& b) {
+    return a.OSJyoCD == b.OSJyoCD && a.OSYear == b.OSYear && a.OSKai == b.OSKai && a.OSNichi == b.OSNichi &&
+           a.OSRaceNum == b.OSRaceNum && a.OSMonth == b.OSMonth && a.OSDay == b.OSDay;
+  }
+  const OS_UD* last_ = nullptr;
+  std::array<std::optional<RaceCachedOdds>, 8> atPoint_{};
+};
 
 bool MktCentral(const OS_UD& row) {
   const int place = StrToIntZ(row.OSJyoCD.view());
@@ -46,9 +83,33 @@ bool MktCentral(const OS_UD& row) {
 }
 
 // The cached odds of the row's horse at time-series point n (1-4).
-CachedOdds MktAtPoint(int n, const OS_UD& row, int item) {
-  return GetTanFukuOddsAtCondition(RunRaceKey(row), MktMmdd(row), n, MktHorse(row), item, row.OSTorokuTosu,
-                                   row.OSHassoTime.view());
+CachedOdds MktAtPoint(int n, const OS_UD& row, MktRaceTexts& race, int item) { return race.AtPoint(n, row, item); }
+
+int NinkiValue(int source, const OS_UD& row, MktRaceTexts& race) {
+  if (source == 0) return row.OSNinki;
+  if (source >= 1 && source <= 4) return MktAtPoint(source, row, race, 0).ninki;
+  if (source == kNinkiByVotes) {
+    return GetFukuNinkiByHyosu(race.Of(row).raceId, MktHorse(row), row.OSTorokuTosu, row.OSIjyo);
+  }
+  if (source > kNinkiByVotes && source <= kNinkiByVotes + 4) {
+    return MktAtPoint(source - kNinkiByVotes, row, race, 1).ninki;
+  }
+  return 0;
+}
+
+int TanOddsValue(int point, const OS_UD& row, MktRaceTexts& race) {
+  // Rounded half to even.
+  if (point == 0) return static_cast<int>(std::nearbyint(row.OSTanOdds * 10));
+  if (point >= 1 && point <= 4) return MktAtPoint(point, row, race, 0).value;
+  return 0;
+}
+
+int FukuOddsValue(int point, const OS_UD& row, MktRaceTexts& race) {
+  if (point == 0) {
+    return GetFukuOddsLowByHyosu(race.Of(row).raceId, MktHorse(row), row.OSTorokuTosu, row.OSIjyo, 0);
+  }
+  if (point >= 1 && point <= 4) return MktAtPoint(point, row, race, 1).value;
+  return 0;
 }
 
 // ---- popularity (fixed 40) ----
@@ -108,13 +169,13 @@ void TrendGroups(SumGroups& groups) {
   }
 }
 
-void TrendHits(int place, int item, const OS_UD& row, MarketHits& hits) {
+void TrendHits(int place, int item, const OS_UD& row, MktRaceTexts& race, MarketHits& hits) {
   int first = 0, second = 0;
   if (!NinkiTrendPoints(item, first, second)) return;
   const int base = place != 0 ? kNinkiByVotes : 0;
-  const int a = SumNinkiValue(base + first, row);
+  const int a = NinkiValue(base + first, row, race);
   if (a == 0) return;
-  const int b = second != 0 ? SumNinkiValue(base + second, row) : SumNinkiValue(base, row);
+  const int b = second != 0 ? NinkiValue(base + second, row, race) : NinkiValue(base, row, race);
   if (b == 0) return;
   hits.Add(b < a ? 0 : (a < b ? 1 : 2));
   hits.Add(3 + 6 * TrendClass(a) + TrendClass(b));
@@ -210,19 +271,19 @@ bool TanOddsKind(int kind) { return kind == 19 || (kind >= 120 && kind <= 123); 
 bool FukuOddsKind(int kind) { return kind == 128 || (kind >= 134 && kind <= 137); }
 
 // The hits of a row in a kind of the family, without the filters.
-void MktHitsOfRow(int kind, const SumBuildInput& in, const OS_UD& row, MarketHits& hits) {
+void MktHitsOfRow(int kind, const SumBuildInput& in, const OS_UD& row, MktRaceTexts& race, MarketHits& hits) {
   const SumRanges& r = in.ranges;
   if (NinkiKind(kind)) {
     const int source = NinkiSourceOfKind(kind);
-    NinkiHits(SumNinkiValue(source, row), NinkiRange(source, r), hits);
+    NinkiHits(NinkiValue(source, row, race), NinkiRange(source, r), hits);
   } else if (kind == 138 || kind == 139) {
-    TrendHits(kind - 138, in.ninkiTrend, row, hits);
+    TrendHits(kind - 138, in.ninkiTrend, row, race, hits);
   } else if (TanOddsKind(kind)) {
-    const int v = SumTanOddsValue(kind == 19 ? 0 : kind - 119, row);
+    const int v = TanOddsValue(kind == 19 ? 0 : kind - 119, row, race);
     MktBandHits(kTanOddsBands, v, hits);
     OddsRangeHit(r.tanOdds, v, 14, hits);
   } else if (FukuOddsKind(kind)) {
-    const int v = SumFukuOddsValue(kind == 128 ? 0 : kind - 133, row);
+    const int v = FukuOddsValue(kind == 128 ? 0 : kind - 133, row, race);
     MktBandHits(kFukuOddsBands, v, hits);
     OddsRangeHit(r.fukuOdds, v, 17, hits);
   } else if (kind == 82 || kind == 83) {
@@ -233,8 +294,9 @@ void MktHitsOfRow(int kind, const SumBuildInput& in, const OS_UD& row, MarketHit
 bool CentralOnlyKind(int kind) { return TanOddsKind(kind) || FukuOddsKind(kind) || kind == 82 || kind == 83; }
 
 void MktBuildKind(int kind, const SumBuildInput& in, SumGroups& groups) {
+  MktRaceTexts race;
   MktWalkRange(kind, CentralOnlyKind(kind), in, groups,
-            [&](const OS_UD& row, MarketHits& hits) { MktHitsOfRow(kind, in, row, hits); });
+               [&](const OS_UD& row, MarketHits& hits) { MktHitsOfRow(kind, in, row, race, hits); });
 }
 
 }  // namespace
@@ -245,26 +307,18 @@ bool IsMarketSumKind(int kind) {
 }
 
 int SumNinkiValue(int source, const OS_UD& row) {
-  if (source == 0) return row.OSNinki;
-  if (source >= 1 && source <= 4) return MktAtPoint(source, row, 0).ninki;
-  if (source == kNinkiByVotes) {
-    return GetFukuNinkiByHyosu(MktRaceId(row), MktHorse(row), row.OSTorokuTosu, row.OSIjyo);
-  }
-  if (source > kNinkiByVotes && source <= kNinkiByVotes + 4) return MktAtPoint(source - kNinkiByVotes, row, 1).ninki;
-  return 0;
+  MktRaceTexts race;
+  return NinkiValue(source, row, race);
 }
 
 int SumTanOddsValue(int point, const OS_UD& row) {
-  // Rounded half to even.
-  if (point == 0) return static_cast<int>(std::nearbyint(row.OSTanOdds * 10));
-  if (point >= 1 && point <= 4) return MktAtPoint(point, row, 0).value;
-  return 0;
+  MktRaceTexts race;
+  return TanOddsValue(point, row, race);
 }
 
 int SumFukuOddsValue(int point, const OS_UD& row) {
-  if (point == 0) return GetFukuOddsLowByHyosu(MktRaceId(row), MktHorse(row), row.OSTorokuTosu, row.OSIjyo, 0);
-  if (point >= 1 && point <= 4) return MktAtPoint(point, row, 1).value;
-  return 0;
+  MktRaceTexts race;
+  return FukuOddsValue(point, row, race);
 }
 
 bool NinkiTrendPoints(int item, int& first, int& second) {
@@ -305,7 +359,8 @@ std::vector<int> MarketGroupsOfRow(int kind, const SumBuildInput& in, const OS_U
   // Membership takes rows of any racecourse.
   if (!IsMarketSumKind(kind) || (CentralOnlyKind(kind) && !MktCentral(row) && !in.membership)) return out;
   MarketHits hits;
-  MktHitsOfRow(kind, in, row, hits);
+  MktRaceTexts race;
+  MktHitsOfRow(kind, in, row, race, hits);
   out.assign(hits.at.begin(), hits.at.begin() + hits.n);
   return out;
 }

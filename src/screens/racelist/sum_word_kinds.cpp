@@ -4,6 +4,7 @@
 #include <bit>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "app/tvlm.h"
@@ -95,15 +96,18 @@ bool WordEntries(const SumBuildInput& in, std::vector<SumWordEntry>& entries) {
   }
 }
 
-// The plain words of a list by their first two bytes (every word has two
-// at least), so that one pass over a text finds every word it holds
-// instead of a search of the text per word.
+// The plain words of a list by their first bytes, so that one pass over a
+// text finds every word it holds instead of a search of the text per word:
+// words of two or three bytes by those bytes, longer ones by a hash of
+// their first four (words that share their first two, as "memo01" and
+// "memo02" do, are then not all compared wherever a text holds "me").
 class WordFinder {
  public:
   explicit WordFinder(const std::vector<SumWordEntry>& entries) : entries_(entries) {
     usable_ = entries.size() <= 64;
     if (!usable_) return;
     heads_.assign(1u << 16, 0);
+    heads4_.assign(1u << 16, 0);
     for (size_t g = 0; g < entries.size(); ++g) {
       const std::string& k = entries[g].key;
       if (entries[g].regex) continue;
@@ -111,7 +115,11 @@ class WordFinder {
         usable_ = false;
         return;
       }
-      heads_[Head(k.data())] |= uint64_t{1} << g;
+      if (k.size() < 4) {
+        heads_[Head(k.data())] |= uint64_t{1} << g;
+      } else {
+        heads4_[Head4(k.data())] |= uint64_t{1} << g;
+      }
     }
   }
   // The plain words the text holds, as bits of their entries; every
@@ -121,7 +129,9 @@ class WordFinder {
     if (!usable_) return ~uint64_t{0};
     uint64_t found = 0;
     for (size_t p = 0; p + 1 < text.size(); ++p) {
-      uint64_t m = heads_[Head(text.data() + p)] & ~found;
+      uint64_t m = heads_[Head(text.data() + p)];
+      if (p + 3 < text.size()) m |= heads4_[Head4(text.data() + p)];
+      m &= ~found;
       while (m != 0) {
         const int g = std::countr_zero(m);
         m &= m - 1;
@@ -140,9 +150,14 @@ class WordFinder {
   static size_t Head(const char* at) {
     return static_cast<size_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[1]);
   }
+  static size_t Head4(const char* at) {
+    uint32_t v = 0;
+    std::memcpy(&v, at, sizeof v);
+    return static_cast<size_t>((v * 0x9E3779B1u) >> 16);
+  }
   const std::vector<SumWordEntry>& entries_;
   bool usable_ = false;
-  std::vector<uint64_t> heads_;
+  std::vector<uint64_t> heads_, heads4_;
 };
 
 // Adds the entries the text matches; false with *error set when a pattern

@@ -257,6 +257,33 @@ TEST_F(OddsLoaderTest, AConditionsColumnReadsThatConditionWhateverTimingIsInForc
   EXPECT_EQ(vlm().JikeiStartMinutes, 5);
 }
 
+// A race's horses at a condition at once: what each asked alone gives,
+// for every item, and nothing outside conditions 1-4 or for a bad key.
+TEST_F(OddsLoaderTest, ARaceAtAConditionGivesEveryHorseAsAskedAlone) {
+  std::string second(34, '0');
+  second.replace(0, 2, "02");
+  second.replace(8, 4, "0002");
+  vlm().OddsFile.JikeiCond[2] = second;
+  vlm().JikeiCondNo = 0;
+  vlm().JikeiStartMinutes = 5;
+  for (int item : {0, 1, 2}) {
+    ClearOddsCache();
+    const RaceCachedOdds all = GetRaceOddsAtCondition(Key(), "0601", 2, item, 3, "10:00");
+    EXPECT_EQ(vlm().JikeiCondNo, 0);
+    EXPECT_EQ(vlm().JikeiStartMinutes, 5);
+    ClearOddsCache();
+    for (int h = 0; h <= 28; ++h) {
+      const CachedOdds one = GetTanFukuOddsAtCondition(Key(), "0601", 2, h, item, 3, "10:00");
+      EXPECT_EQ(all[static_cast<size_t>(h)].value, one.value) << item << " " << h;
+      EXPECT_EQ(all[static_cast<size_t>(h)].ninki, one.ninki) << item << " " << h;
+    }
+    EXPECT_EQ(all[2].value, item == 0 ? 32 : all[2].value);
+  }
+  EXPECT_EQ(GetRaceOddsAtCondition(Key(), "0601", 0, 0, 3, "10:00")[2].value, 0);
+  EXPECT_EQ(GetRaceOddsAtCondition(Key(), "0601", 5, 0, 3, "10:00")[2].value, 0);
+  EXPECT_EQ(GetRaceOddsAtCondition("bad", "0601", 2, 0, 3, "10:00")[2].value, 0);
+}
+
 TEST_F(OddsLoaderTest, TheOddsCacheKeepsARaceUntilCleared) {
   std::string last(34, '0');
   last.replace(0, 2, "02");

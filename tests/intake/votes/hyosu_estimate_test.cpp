@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace zelq {
 namespace {
@@ -200,6 +203,68 @@ TEST(HyosuEstimateTest, PlaceOddsGuaranteeAndThePairingAtOnePointZero) {
   r->RunnerRefund[1] = 1;
   EXPECT_EQ(CalcFukuPayoutByHyosu(*r, 2, 1, false, 5), 0);
   EXPECT_EQ(CalcFukuOddsLowByHyosu(*r, 1, 0), 0);
+}
+
+// The lower odds against the search of every finish: 1.0 exactly when some
+// pair of fellows pays 1.0. Over the eight runners above with pools a little
+// larger and every class, and random races of both rules with heavy
+// favourites, refunds and runners without votes.
+TEST(HyosuEstimateTest, PlaceLowerOddsAgreeWithEveryFinish) {
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  std::vector<std::unique_ptr<HyosuRecord>> races;
+  for (int c = 0; c <= 10; ++c) {
+    for (int extra = 0; extra < 12; ++extra) {
+      auto r = PlaceRace();
+      r->ReturnRateClass = c;
+      r->Totals[1] += extra;
+      races.push_back(std::move(r));
+    }
+  }
+  for (int race = 0; race < 300; ++race) {
+    const int runners = 3 + static_cast<int>(next(16));
+    auto r = Race(race % 2 == 0 ? kNew : kOld, static_cast<int>(next(11)), runners);
+    int64_t total = 0;
+    // Every third race a favourite holding most of the pool.
+    const int favourite = race % 3 == 0 ? 1 + static_cast<int>(next(static_cast<uint32_t>(runners))) : 0;
+    for (int h = 1; h <= runners; ++h) {
+      const uint32_t pick = next(10);
+      r->Fuku[h] = pick == 0 ? 0 : pick == 1 ? -1 : static_cast<int32_t>(next(pick > 7 ? 4000 : 60));
+      if (favourite != 0) r->Fuku[h] = h == favourite ? 60 + static_cast<int32_t>(next(200)) : static_cast<int32_t>(next(12));
+      if (next(12) == 0) r->RunnerRefund[h] = 1;
+      total += std::max(0, r->Fuku[h]);
+    }
+    r->Totals[1] = total + static_cast<int64_t>(next(30));
+    r->PlacesPaid = runners >= 8 ? 3 : 2;
+    races.push_back(std::move(r));
+  }
+  int searched = 0, byPairing = 0;
+  for (size_t race = 0; race < races.size(); ++race) {
+    const HyosuRecord& r = *races[race];
+    const int runners = r.RunnerCount;
+    for (int h = 1; h <= runners; ++h) {
+      const int low = CalcFukuOddsLowByHyosu(r, h, 0);
+      bool paysOne = false;
+      for (int i = 1; i <= runners && r.PlacesPaid == 3; ++i) {
+        for (int j = i + 1; j <= runners; ++j) {
+          if (i != h && j != h && CalcFukuPayoutByHyosu(r, h, i, false, j) == 10) paysOne = true;
+        }
+      }
+      SCOPED_TRACE(testing::Message() << "race " << race << " horse " << h);
+      if (paysOne) {
+        EXPECT_EQ(low, 10);
+        const int p1 = TopFukuVoteRunner(r, h, 0), p2 = TopFukuVoteRunner(r, h, p1);
+        if (CalcFukuPayoutByHyosu(r, h, p1, false, p2) != 10) ++byPairing;
+      }
+      if (low > 10) ++searched;
+    }
+  }
+  // Both sides occur: lower odds above 1.0, and 1.0 found only by another pairing.
+  EXPECT_GT(searched, 100);
+  EXPECT_GT(byPairing, 0);
 }
 
 TEST(HyosuEstimateTest, PlacesPaidBySoldRunners) {

@@ -104,6 +104,48 @@ TEST_F(HyosuRecordTest, MissingGroupsAndMissingRaces) {
   EXPECT_EQ(rec->LoadedParts, kHyosuReadFailed);
 }
 
+// Group 1 read into a record that held another race with its refunds of a
+// larger field: the same record as one read fresh.
+TEST_F(HyosuRecordTest, GroupOneReadOverAnotherRaceEqualsAFreshRead) {
+  constexpr const char* kOther = "2024060105030801";
+  StoreH1();
+  StoreH1(false, kOther);
+  auto kept = std::make_unique<HyosuRecord>();
+  ASSERT_TRUE(ReadHyosuGroup1(RaceIdToRaceKey(kOther), *kept));
+  kept->RunnerCount = 18;
+  kept->ReturnRateClass = 4;
+  kept->RunnerRefund[17] = 1;
+  ComputeHyosuRefunds(*kept);
+  ASSERT_TRUE(ReadHyosuGroup1(Key(), *kept));
+  auto fresh = std::make_unique<HyosuRecord>();
+  ASSERT_TRUE(ReadHyosuRecord(Key(), 1, *fresh));
+  EXPECT_EQ(kept->RaceKey, fresh->RaceKey);
+  EXPECT_EQ(kept->RaceId, fresh->RaceId);
+  EXPECT_EQ(kept->DataKind, fresh->DataKind);
+  EXPECT_EQ(kept->RunnerCount, fresh->RunnerCount);
+  EXPECT_EQ(kept->PlacesPaid, fresh->PlacesPaid);
+  EXPECT_EQ(kept->ReturnRateClass, fresh->ReturnRateClass);
+  EXPECT_EQ(kept->LoadedParts, fresh->LoadedParts);
+  EXPECT_EQ(kept->Tan, fresh->Tan);
+  EXPECT_EQ(kept->Fuku, fresh->Fuku);
+  EXPECT_EQ(kept->Waku, fresh->Waku);
+  EXPECT_EQ(kept->Umaren, fresh->Umaren);
+  EXPECT_EQ(kept->Wide, fresh->Wide);
+  EXPECT_EQ(kept->Umatan, fresh->Umatan);
+  EXPECT_EQ(kept->Sanrenpuku, fresh->Sanrenpuku);
+  EXPECT_EQ(kept->Sanrentan, fresh->Sanrentan);
+  EXPECT_EQ(kept->RunnerRefund, fresh->RunnerRefund);
+  EXPECT_EQ(kept->WakuRefund, fresh->WakuRefund);
+  EXPECT_EQ(kept->PairRefund, fresh->PairRefund);
+  EXPECT_EQ(kept->UmatanRefund, fresh->UmatanRefund);
+  EXPECT_EQ(kept->SanrenpukuRefund, fresh->SanrenpukuRefund);
+  EXPECT_EQ(kept->SanrentanRefund, fresh->SanrentanRefund);
+  EXPECT_EQ(kept->Totals, fresh->Totals);
+  EXPECT_EQ(kept->Refunded, fresh->Refunded);
+  EXPECT_FALSE(ReadHyosuGroup1(RaceIdToRaceKey("2024060105030812"), *kept));
+  EXPECT_EQ(kept->LoadedParts, kHyosuReadFailed);
+}
+
 TEST_F(HyosuRecordTest, SumsOfTheStoredTotals) {
   StoreH1();
   StoreH6();

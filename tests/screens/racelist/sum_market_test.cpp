@@ -264,7 +264,8 @@ TEST_F(SumMarketTest, PayoutBands) {
 
 TEST_F(SumMarketTest, BuildsAgreeWithTheRowTestAndDriveTheProgressBar) {
   std::vector<OS_UD> rows = rows_;
-  for (int kind : {9, 19, 82, 83, 120, 124, 128, 129, 130, 134, 138, 139}) {
+  for (int kind : {9, 19, 82, 83, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135,
+                   136, 137, 138, 139}) {
     SumEngine e;
     e.rows = &rows;
     e.ShowSumKind(kind);

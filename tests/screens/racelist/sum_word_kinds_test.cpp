@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -157,6 +159,36 @@ TEST_F(SumWordKindsTest, WordsSharingTheirHeadsOverlappingOrEndingTheText) {
                                                        {"12", 3},
                                                        {WU(u8"良い"), 1},
                                                        {WU(u8"い馬"), 1}}));
+}
+
+// Random texts over a small alphabet against twenty words of two to six
+// bytes that share their heads: every group counts the rows whose text
+// holds its word, as a search of each text for each word counts them.
+TEST_F(SumWordKindsTest, WordCountsAgreeWithASearchOfEachTextForEachWord) {
+  uint32_t seed = 7;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  const auto randomText = [&next](size_t length) {
+    std::string t;
+    for (size_t i = 0; i < length; ++i) t += "abcm"[next(4)];
+    return t;
+  };
+  std::vector<std::string> words;
+  while (words.size() < 20) {
+    const std::string w = randomText(2 + next(5));
+    if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
+  }
+  WriteList(words);
+  std::map<std::string, int64_t> want;
+  for (const std::string& w : words) want[w] = 0;
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    const std::string text = randomText(next(14));
+    comments_[{0, RunRunnerKey(rows_[r])}] = text;
+    for (const std::string& w : words) want[w] += text.find(w) != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(Counts(Build(147)), want);
 }
 
 TEST_F(SumWordKindsTest, TheRaceCommentOfTheStoreCountsForEveryRunnerOfTheRace) {
