@@ -72,7 +72,7 @@ FukuCell FukuList::Cell(int col, int row) const {
   }
   const TFukuData& e = entries_[static_cast<size_t>(index)];
   switch (row) {
-    case kFukuRowNumber: {
+    case kFukuNumber: {
       const auto frameOwner = [this](int number) {
         for (const TFukuData& x : entries_) {
           if (x.umaban == number) return FukuFrameOwner{x.wakuban, x.ownerCode, true};
@@ -82,13 +82,13 @@ FukuCell FukuList::Cell(int col, int row) const {
       FukuFrameNumberLook(c, FukuNumberTextOf(e.umaban, frameOwner), e.wakuban);
       break;
     }
-    case kFukuRowSilks:
+    case kFukuSilks:
       FukuSilksLook(c, e.ownerCode);
       break;
-    case kFukuRowJockey:
+    case kFukuJockey:
       FukuJockeyLook(c, e.jockey);
       break;
-    case kFukuRowName: {
+    case kFukuHorseName: {
       UmaIndexEntry horse;
       horse.UXCode = e.horseKey;
       horse.UXName = e.name;

@@ -18,11 +18,6 @@
 namespace zelq {
 
 inline constexpr int kFukuPlaces = 28;
-// The grid's rows.
-enum FukuRow : int {
-  kFukuRowNumber = 0, kFukuRowSilks = 1, kFukuRowJockey = 2, kFukuRowName = 3, kFukuRowBottom = 4,
-};
-
 // One runner of the list.
 struct TFukuData {
   std::string name;       // first part of the horse name

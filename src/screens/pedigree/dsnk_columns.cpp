@@ -351,7 +351,7 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
     case kDsnkItemSiblingsPrizeAverage: {
       int n = 0;
       list.SiblingPrizeText(
-          row, item == 30 ? SankuRows::kSiblingPrizeSum : SankuRows::kSiblingPrizeAverage, &c.text, &n);
+          row, item == 30 ? suma::kSiblingPrizeSum : suma::kSiblingPrizeAverage, &c.text, &n);
       if (n >= 5000) {
         c.font = vga::kRed;
       } else if (n > 1600) {

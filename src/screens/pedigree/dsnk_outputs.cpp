@@ -264,7 +264,7 @@ std::string DsnkOutputs::CsvField(int item, int gridRow) {
       std::string text;
       int n = 0;
       list_.SiblingPrizeText(
-          row, item == 33 ? SankuRows::kSiblingPrizeSum : SankuRows::kSiblingPrizeAverage, &text, &n);
+          row, item == 33 ? suma::kSiblingPrizeSum : suma::kSiblingPrizeAverage, &text, &n);
       return std::string(TrimBlanks(text));
     }
     case kDsnkOutDamAge:
@@ -384,7 +384,7 @@ std::string DsnkOutputs::HtmlCellOf(int item, int gridRow) {
       std::string text;
       int n = 0;
       list_.SiblingPrizeText(
-          row, item == 33 ? SankuRows::kSiblingPrizeSum : SankuRows::kSiblingPrizeAverage, &text, &n);
+          row, item == 33 ? suma::kSiblingPrizeSum : suma::kSiblingPrizeAverage, &text, &n);
       return HtmlCell(TrimBlanks(text), 13, n > 4999 ? "red" : n > 1600 ? "blue" : "");
     }
     case kDsnkOutDamAge:

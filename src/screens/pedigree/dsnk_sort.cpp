@@ -130,7 +130,7 @@ std::string DsnkSortKey(DsnkList& list, int index, int item) {
     case kDsnkItemSibling5: {
       std::string text;
       int n = 0;
-      list.SiblingPrizeText(row, SankuRows::kSiblingRankSortKey, &text, &n, item - 24);
+      list.SiblingPrizeText(row, suma::kSiblingSortKey, &text, &n, item - 24);
       return text + "  " + b;
     }
     case kDsnkItemSiblingsPrizeSum:
@@ -138,7 +138,7 @@ std::string DsnkSortKey(DsnkList& list, int index, int item) {
       std::string text;
       int n = 0;
       list.SiblingPrizeText(
-          row, item == 30 ? SankuRows::kSiblingPrizeSumKey : SankuRows::kSiblingPrizeAverageKey, &text, &n);
+          row, item == 30 ? suma::kSiblingPrizeSumKey : suma::kSiblingPrizeAverageKey, &text, &n);
       return text + "  " + b;
     }
     case kDsnkItemDamAge:

@@ -220,7 +220,7 @@ void SankuRows::SiblingPrizeText(TSankuData& row, int code, std::string* text, i
   text->clear();
   *number = 0;
   LoadSiblingKeys(row);
-  if (code >= kSiblingPrizeSum) {
+  if (code >= suma::kSiblingPrizeSum) {
     const int b = static_cast<int>(row.SiblingKeys.size() / 8);
     if (b < 1) return;
     int64_t s = 0;
@@ -229,22 +229,22 @@ void SankuRows::SiblingPrizeText(TSankuData& row, int code, std::string* text, i
       if (e.UXPtr >= 0) s += e.UXHonsho;
     }
     switch (code) {
-      case kSiblingPrizeSum:
+      case suma::kSiblingPrizeSum:
         *text = s == 0 ? StrFormat("     0  (%1d)", b)
                        : StrFormat("%6d", static_cast<int>(s)) + SJ(u8"万") + StrFormat("(%1d)", b);
         *number = static_cast<int>(s);
         break;
-      case kSiblingPrizeAverage:
+      case suma::kSiblingPrizeAverage:
         *text = s == 0 ? StrFormat("    0.0  (%1d)", b)
                        : StrFormat("%7.1f", static_cast<double>(s) / b) + SJ(u8"万") +
                              StrFormat("(%1d)", b);
         *number = static_cast<int>(s / b);
         break;
-      case kSiblingPrizeSumKey:
+      case suma::kSiblingPrizeSumKey:
         *text = StrFormat("%9.9lld%1d", static_cast<long long>(s), b);
         *number = static_cast<int>(s);
         break;
-      case kSiblingPrizeAverageKey:
+      case suma::kSiblingPrizeAverageKey:
         *text =
             StrFormat("%11.11lld%1d",
                       static_cast<long long>(std::nearbyint(static_cast<double>(s) * 1000 / b)), b);
@@ -255,7 +255,7 @@ void SankuRows::SiblingPrizeText(TSankuData& row, int code, std::string* text, i
     }
     return;
   }
-  if (code == kSiblingRankSortKey) {
+  if (code == suma::kSiblingSortKey) {
     const UmaIndexEntry e = SiblingEntry(row, rank);
     if (e.UXPtr < 0 || (!DispNoWin && e.UXDosu[0] == 0)) return;
     *text = StrFormat("%8.8d%2.2d%8.8d%2.2d%2.2d", e.UXShutoku, e.UXDosu[0], e.UXHonsho,

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/horse/search/suma_derived.h"
 #include "store/uma_index_entry.h"
 
 namespace zelq {
@@ -111,12 +112,9 @@ class SankuRows {
   // The horse index entry of the maternal sibling of rank 1..5 (UXPtr -1
   // and key "00000000" when there is none or it is not found).
   UmaIndexEntry SiblingEntry(TSankuData& row, int rank);
-  // The siblings' prize texts: code 100 sum, 101 average, 150 and 151 their
-  // sort forms, 50 the sort form of the sibling of `rank`.
-  enum SiblingPrizeCode : int {
-    kSiblingRankSortKey = 50, kSiblingPrizeSum = 100, kSiblingPrizeAverage = 101,
-    kSiblingPrizeSumKey = 150, kSiblingPrizeAverageKey = 151,
-  };
+  // The siblings' prize texts (the codes of SiblingValueCode): 100 sum, 101
+  // average, 150 and 151 their sort forms, 50 the sort form of the sibling
+  // of `rank`.
   void SiblingPrizeText(TSankuData& row, int code, std::string* text, int* number, int rank = 0);
   // Item 22 the check-horse comment, 23 the horse comment.
   std::string RowComment(int item, int index) const;
