@@ -31,9 +31,9 @@
 #include "screens/analysis/card_analysis/aden_race_id_files.h"
 #include "screens/analysis/card_analysis/aden_race_lists.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/raceday/dden_race_day_menu.h"
 
 namespace zelq {
 namespace {

@@ -13,8 +13,8 @@
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_select_menu.h"
 #include "screens/analysis/card_analysis/aden_summary.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/raceday/dden_race_day_menu.h"
 
 namespace zelq {
 namespace {

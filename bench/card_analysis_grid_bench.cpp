@@ -19,10 +19,10 @@
 #include "offscreen_app.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/raceday/dden_race_day_menu.h"
 
 namespace zelq {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "screens/analysis/card_analysis/aden_meeting_days.h"
 #include "screens/analysis/card_analysis/aden_odds.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/raceday/dden_race_day_menu.h"
 
 namespace zelq::bench {
 

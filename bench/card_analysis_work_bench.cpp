@@ -19,7 +19,7 @@
 #include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 namespace {

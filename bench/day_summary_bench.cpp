@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "screens/daysummary/day_summary.h"
-#include "screens/raceday/race_day.h"
-#include "screens/raceday/race_day_loader.h"
+#include "screens/daysummary/dsum_day_summary.h"
+#include "screens/raceday/dden_race_day.h"
+#include "screens/raceday/dden_race_day_loader.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "bench_store.h"
 #include "dvw5_full_field.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/raceday/race_day_menu.h"
-#include "screens/win5/dvw5_screen.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/raceday/dden_race_day_menu.h"
+#include "screens/win5/virtual/dvw5_screen.h"
 
 namespace {
 

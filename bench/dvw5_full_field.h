@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "screens/win5/dvw5_screen.h"
+#include "screens/win5/virtual/dvw5_screen.h"
 
 namespace zelq::bench {
 

@@ -12,9 +12,9 @@
 #include "bench_store.h"
 #include "dvw5_full_field.h"
 #include "offscreen_app.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/raceday/race_day_menu.h"
-#include "screens/win5/ui/tfm_dvw5.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/raceday/dden_race_day_menu.h"
+#include "screens/win5/virtual/ui/dvw5_window.h"
 
 namespace zelq {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "bench_store.h"
 #include "foundation/str_format.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/raceday/race_day_menu.h"
-#include "screens/win5/dvw5_odds_edit.h"
-#include "screens/win5/dvw5_screen.h"
-#include "screens/win5/dvw5_tickets.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/raceday/dden_race_day_menu.h"
+#include "screens/win5/virtual/dvw5_odds_edit.h"
+#include "screens/win5/virtual/dvw5_screen.h"
+#include "screens/win5/virtual/dvw5_tickets.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/ext_index_load.h"
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_ext_index_load.h"
+#include "screens/racelist/dlog_race_search.h"
 
 namespace zelq {
 namespace {

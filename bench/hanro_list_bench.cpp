@@ -11,7 +11,7 @@
 #include "bench_store.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/date_steps.h"
-#include "screens/lists/dhan_list.h"
+#include "screens/lists/training/dhan_list.h"
 
 namespace zelq {
 namespace {

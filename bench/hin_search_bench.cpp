@@ -15,9 +15,9 @@
 #include "foundation/blank_text.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
-#include "screens/pedigree/hin_outputs.h"
-#include "screens/pedigree/hin_search.h"
-#include "screens/pedigree/hin_tree.h"
+#include "screens/pedigree/search/hin_outputs.h"
+#include "screens/pedigree/search/hin_search.h"
+#include "screens/pedigree/search/hin_tree.h"
 
 namespace zelq {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "screens/racelist/horse_data_read.h"
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_horse_data_read.h"
+#include "screens/racelist/dlog_race_search.h"
 
 namespace zelq {
 namespace {

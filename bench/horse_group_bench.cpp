@@ -11,8 +11,8 @@
 
 #include "bench_store.h"
 #include "foundation/jv_layouts_race.h"
-#include "screens/racelist/group_openers.h"
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_group_openers.h"
+#include "screens/racelist/dlog_race_search.h"
 
 namespace zelq {
 namespace {

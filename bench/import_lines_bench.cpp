@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "screens/racelist/work_data.h"
-#include "screens/racelist/work_data_load.h"
+#include "screens/racelist/dlog_work_data.h"
+#include "screens/racelist/dlog_work_data_load.h"
 #include "settings/stx_csv.h"
 #include "userdata/comment_import.h"
 #include "userdata/race_mark_import.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/racelist/jikei_list_odds.h"
-#include "screens/racelist/work_data.h"
+#include "screens/racelist/dlog_jikei_list_odds.h"
+#include "screens/racelist/dlog_work_data.h"
 #include "search_rows.h"
 
 namespace zelq {

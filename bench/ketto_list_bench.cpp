@@ -9,7 +9,7 @@
 #include "app/tvlm.h"
 #include "bench_store.h"
 #include "devtools/season_span.h"
-#include "screens/pedigree/ketto_list.h"
+#include "screens/pedigree/class_lists/ketto_list.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bench_store.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/str_format.h"
-#include "screens/pedigree/ketto_table_x.h"
+#include "screens/pedigree/table/khyo_table_x.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/list_averages.h"
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_list_averages.h"
+#include "screens/racelist/dlog_race_search.h"
 
 namespace zelq {
 namespace {

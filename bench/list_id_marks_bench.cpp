@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/race_keys.h"
-#include "screens/racelist/list_id_marks.h"
+#include "screens/racelist/dlog_list_id_marks.h"
 #include "search_rows.h"
 
 namespace zelq {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/list_options.h"
+#include "screens/racelist/dlog_list_options.h"
 
 namespace zelq {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "bench_store.h"
 #include "foundation/str_format.h"
-#include "screens/analysis/meeting_analysis_tallies.h"
+#include "screens/analysis/meeting/meeting_analysis_tallies.h"
 
 namespace zelq {
 namespace {

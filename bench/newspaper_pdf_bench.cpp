@@ -12,9 +12,9 @@
 #include "bench_store.h"
 #include "foundation/cp932.h"
 #include "screens/analysis/pdf/pdf_den.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/racecard/race_card.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/racecard/card/card_race_card.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "season_cards.h"
 
 namespace {

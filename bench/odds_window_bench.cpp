@@ -15,9 +15,9 @@
 #include "screens/odds/odds_cells.h"
 #include "screens/odds/odds_openers.h"
 #include "screens/odds/odds_screen.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/racecard/race_card.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/racecard/card/card_race_card.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "season_cards.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "bench_store.h"
 #include "devtools/season_span.h"
 #include "foundation/jv_layouts_master.h"
-#include "screens/pedigree/dsnk_list.h"
+#include "screens/pedigree/offspring/dsnk_list.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "bench_store.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "screens/pedigree/ssnk_tally.h"
+#include "screens/pedigree/offspring/dsnk_ssnk_tally.h"
 
 namespace zelq {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/prev_runs.h"
-#include "screens/racelist/race_scans.h"
+#include "screens/racelist/dlog_prev_runs.h"
+#include "screens/racelist/dlog_race_scans.h"
 
 namespace zelq {
 namespace {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "screens/racecard/card_ext_indexes.h"
-#include "screens/racecard/card_indexes.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/racecard/race_card.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/card_ext_indexes.h"
+#include "screens/racecard/card/card_indexes.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/racecard/card/card_race_card.h"
+#include "screens/raceday/dden_race_day_menu.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 
 #include "bench_store.h"
 #include "foundation/code_chars.h"
-#include "screens/analysis/card_rankings/derk_cells.h"
-#include "screens/analysis/card_rankings/derk_ranking.h"
-#include "screens/analysis/card_rankings/derk_settings.h"
-#include "screens/analysis/card_rankings/derk_text.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/racecard/race_card.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/analysis/card_rankings/other/derk_cells.h"
+#include "screens/analysis/card_rankings/other/derk_ranking.h"
+#include "screens/analysis/card_rankings/other/derk_settings.h"
+#include "screens/analysis/card_rankings/other/derk_text.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/racecard/card/card_race_card.h"
+#include "screens/raceday/dden_race_day_menu.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "search_rows.h"
-#include "screens/racelist/list_cells.h"
-#include "screens/racelist/output/list_output.h"
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_list_cells.h"
+#include "screens/racelist/output/dlog_list_output.h"
+#include "screens/racelist/dlog_race_search.h"
 
 namespace zelq {
 namespace {

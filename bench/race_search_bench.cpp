@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_race_search.h"
 #include "search_rows.h"
 
 namespace zelq {

@@ -36,11 +36,11 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "search_rows.h"
-#include "screens/racelist/race_search.h"
-#include "screens/racelist/horse_group.h"
-#include "screens/racelist/prev_runs.h"
-#include "screens/racelist/sum_engine.h"
-#include "screens/racelist/sum_loaded.h"
+#include "screens/racelist/dlog_race_search.h"
+#include "screens/racelist/dlog_horse_group.h"
+#include "screens/racelist/dlog_prev_runs.h"
+#include "screens/racelist/dlog_sum_engine.h"
+#include "screens/racelist/dlog_sum_loaded.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {

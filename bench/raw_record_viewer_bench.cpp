@@ -8,7 +8,7 @@
 
 #include "bench_store.h"
 #include "devtools/season_generator.h"
-#include "screens/extras/draw_list.h"
+#include "screens/extras/raw_records/draw_list.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "bench_store.h"
 #include "foundation/str_format.h"
-#include "screens/results/results_header.h"
-#include "screens/results/results_screen.h"
+#include "screens/results/race/results_header.h"
+#include "screens/results/race/results_screen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/row_mark_edit.h"
+#include "screens/racelist/dlog_row_mark_edit.h"
 #include "userdata/marks_palette.h"
 
 namespace zelq {

@@ -15,10 +15,10 @@
 
 #include "../tests/support/fake_common_dialogs.h"
 #include "search_rows.h"
-#include "screens/racelist/horse_group.h"
-#include "screens/racelist/list_items.h"
-#include "screens/racelist/race_search.h"
-#include "screens/racelist/row_marker.h"
+#include "screens/racelist/dlog_horse_group.h"
+#include "screens/racelist/dlog_list_items.h"
+#include "screens/racelist/dlog_race_search.h"
+#include "screens/racelist/dlog_row_marker.h"
 
 namespace zelq {
 namespace {

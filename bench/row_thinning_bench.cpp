@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/row_thinning.h"
+#include "screens/racelist/dlog_row_thinning.h"
 
 namespace zelq {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench_store.h"
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_race_search.h"
 
 namespace zelq::bench {
 

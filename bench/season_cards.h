@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "screens/racecard/dden_race_day.h"
-#include "screens/racecard/race_card.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/racecard/card/card_race_card.h"
+#include "screens/raceday/dden_race_day_menu.h"
 
 namespace zelq::bench {
 

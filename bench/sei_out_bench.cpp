@@ -12,7 +12,7 @@
 #include "bench_store.h"
 #include "foundation/output_files.h"
 #include "foundation/str_format.h"
-#include "screens/lists/sei_out_run.h"
+#include "screens/lists/results_csv/sei_out_run.h"
 
 namespace zelq {
 namespace {

@@ -15,7 +15,7 @@
 #include "bench_store.h"
 #include "devtools/season_span.h"
 #include "foundation/jv_layouts_master.h"
-#include "screens/pedigree/bro_list.h"
+#include "screens/pedigree/siblings/bro_list.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "bench_store.h"
 #include "foundation/code_chars.h"
 #include "foundation/output_files.h"
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_race_search.h"
 #include "screens/simulation/simx_outputs.h"
 #include "screens/simulation/simx_settings.h"
 

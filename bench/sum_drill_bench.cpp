@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/sum_drill.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_sum_drill.h"
+#include "screens/racelist/dlog_sum_engine.h"
 
 namespace zelq {
 namespace {

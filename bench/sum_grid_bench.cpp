@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/sum_columns.h"
-#include "screens/racelist/sum_engine.h"
-#include "screens/racelist/sum_grid_cells.h"
+#include "screens/racelist/dlog_sum_columns.h"
+#include "screens/racelist/dlog_sum_engine.h"
+#include "screens/racelist/dlog_sum_grid_cells.h"
 
 namespace zelq {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/analysis/sel_sei_form.h"
-#include "screens/analysis/tana_class.h"
-#include "screens/analysis/tana_list.h"
-#include "screens/analysis/tana_rows.h"
+#include "screens/analysis/meeting_pick/sel_sei_form.h"
+#include "screens/analysis/time/tana_class.h"
+#include "screens/analysis/time/tana_list.h"
+#include "screens/analysis/time/tana_rows.h"
 #include "search_rows.h"
 #include "store/calendar_file.h"
 

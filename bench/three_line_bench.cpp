@@ -15,9 +15,9 @@
 #include "offscreen_app.h"
 #include "search_rows.h"
 #include "foundation/run_texts.h"
-#include "screens/racelist/list_cells.h"
-#include "screens/racelist/multi_line_cells.h"
-#include "screens/racelist/ui/three_line_painter.h"
+#include "screens/racelist/dlog_list_cells.h"
+#include "screens/racelist/dlog_multi_line_cells.h"
+#include "screens/racelist/ui/dlog_three_line_painter.h"
 
 namespace zelq {
 namespace {

@@ -9,7 +9,7 @@
 #include "bench_store.h"
 #include "foundation/day_numbers.h"
 #include "foundation/str_format.h"
-#include "screens/analysis/card_rankings/time_rank.h"
+#include "screens/analysis/card_rankings/time/time_rank.h"
 
 namespace zelq {
 namespace {

@@ -16,11 +16,11 @@
 #include "foundation/day_numbers.h"
 #include "foundation/str_format.h"
 #include "offscreen_app.h"
-#include "screens/analysis/card_rankings/time_rank_cells.h"
-#include "screens/analysis/card_rankings/time_rank_items.h"
-#include "screens/analysis/card_rankings/ui/dtrk_grid.h"
-#include "screens/racecard/denma.h"
-#include "screens/racecard/ui/card_grid_painter.h"
+#include "screens/analysis/card_rankings/time/time_rank_cells.h"
+#include "screens/analysis/card_rankings/time/time_rank_items.h"
+#include "screens/analysis/card_rankings/time/ui/time_rank_grid.h"
+#include "screens/racecard/card/card_denma.h"
+#include "screens/racecard/card/ui/card_grid_painter.h"
 
 namespace zelq {
 namespace {

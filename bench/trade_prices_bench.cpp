@@ -7,8 +7,8 @@
 #include "app/tvlm.h"
 #include "bench_store.h"
 #include "devtools/season_span.h"
-#include "screens/extras/sale_list.h"
-#include "screens/extras/seri_list.h"
+#include "screens/extras/trade_prices/seri_sale_list.h"
+#include "screens/extras/trade_prices/seri_list.h"
 
 namespace {
 

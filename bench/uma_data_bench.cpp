@@ -16,7 +16,7 @@
 #include "devtools/season_span.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "screens/horse/uma_data_screen.h"
+#include "screens/horse/data/uma_data_screen.h"
 #include "store/race_rows_part.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "bench_store.h"
 #include "foundation/output_files.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/raceday/bulk_card_outputs.h"
-#include "screens/raceday/bulk_run.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/card_dden_race_day.h"
+#include "screens/raceday/dden_bulk_card_outputs.h"
+#include "screens/raceday/dden_bulk_run.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "app/wait_session.h"
 
 namespace {

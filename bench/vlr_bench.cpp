@@ -13,7 +13,7 @@
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "foundation/run_times.h"
-#include "screens/lists/vlr_tally.h"
+#include "screens/lists/type_ratings/vlr_tally.h"
 
 namespace zelq {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "bench_store.h"
-#include "screens/win5/win5_screen.h"
+#include "screens/win5/list/win5_screen.h"
 
 namespace {
 

@@ -77,12 +77,12 @@
 #include "foundation/ui/item_choice_list.h"
 #include "program_warmup.h"
 #include "register_screens.h"
-#include "screens/odds/ui/tfm_dods.h"
-#include "screens/racecard/ui/card_grid_view.h"
-#include "screens/racecard/ui/tmden.h"
+#include "screens/odds/ui/odds_window.h"
+#include "screens/racecard/card/ui/card_grid_view.h"
+#include "screens/racecard/card/ui/card_window.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/raceday/ui/parallel_view.h"
-#include "screens/results/ui/tfm_dsei.h"
+#include "screens/raceday/ui/dden_parallel_view.h"
+#include "screens/results/race/ui/results_window.h"
 
 extern char** environ;
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/list_cells.h"
-#include "screens/racelist/list_columns.h"
-#include "screens/racelist/output/list_output.h"
-#include "screens/racelist/work_copy.h"
-#include "screens/racelist/work_data.h"
+#include "screens/racelist/dlog_list_cells.h"
+#include "screens/racelist/dlog_list_columns.h"
+#include "screens/racelist/output/dlog_list_output.h"
+#include "screens/racelist/dlog_work_copy.h"
+#include "screens/racelist/dlog_work_data.h"
 
 namespace zelq {
 namespace {

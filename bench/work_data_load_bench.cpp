@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "search_rows.h"
-#include "screens/racelist/work_data.h"
-#include "screens/racelist/work_data_load.h"
+#include "screens/racelist/dlog_work_data.h"
+#include "screens/racelist/dlog_work_data_load.h"
 #include "store/os_ud.h"
 
 namespace zelq {

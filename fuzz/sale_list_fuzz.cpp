@@ -11,8 +11,8 @@
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "fuzz_store.h"
-#include "screens/extras/seri_list.h"
-#include "screens/extras/seri_outputs.h"
+#include "screens/extras/trade_prices/seri_list.h"
+#include "screens/extras/trade_prices/seri_outputs.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zelq::fuzz::TheStore();

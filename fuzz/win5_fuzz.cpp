@@ -10,7 +10,7 @@
 
 #include "foundation/win5_texts.h"
 #include "fuzz_store.h"
-#include "screens/win5/win5_day.h"
+#include "screens/win5/list/win5_day.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zelq::fuzz::TheStore();

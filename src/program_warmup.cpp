@@ -10,11 +10,11 @@
 #include "foundation/heap_policy.h"
 #include "foundation/ui/glyph_warmer.h"
 #include "foundation/ui/standard_icon_cache.h"
-#include "screens/odds/ui/tfm_dods.h"
-#include "screens/racecard/ui/card_grid_view.h"
-#include "screens/racecard/ui/tmden.h"
+#include "screens/odds/ui/odds_window.h"
+#include "screens/racecard/card/ui/card_grid_view.h"
+#include "screens/racecard/card/ui/card_window.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/race/ui/results_window.h"
 
 namespace zelq {
 namespace {

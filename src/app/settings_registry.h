@@ -91,38 +91,38 @@ const SettingsRegistry& SettingKeys();
 void RegisterShellSettings(SettingsRegistry& reg);
 void RegisterIntakeSettings(SettingsRegistry& reg);
 void RegisterCommentSettings(SettingsRegistry& reg);       // userdata/comment_state.cpp
-void RegisterRaceCardSettings(SettingsRegistry& reg);      // screens/racecard/card_settings.cpp
+void RegisterRaceCardSettings(SettingsRegistry& reg);      // screens/racecard/card/card_settings.cpp
 void RegisterBetSettings(SettingsRegistry& reg);           // bets/bet_settings.cpp
-void RegisterResultsSettings(SettingsRegistry& reg);       // screens/results/results_settings.cpp
+void RegisterResultsSettings(SettingsRegistry& reg);       // screens/results/race/results_settings.cpp
 void RegisterOddsWindowSettings(SettingsRegistry& reg);    // screens/odds/odds_settings.cpp
 void RegisterDsumSettings(SettingsRegistry& reg);          // screens/daysummary/dsum_settings.cpp
-void RegisterPeopleSettings(SettingsRegistry& reg);        // screens/people/people_settings.cpp
+void RegisterPeopleSettings(SettingsRegistry& reg);        // screens/people/kc_people_settings.cpp
 void RegisterSumaSettings(SettingsRegistry& reg);          // screens/horse/search/suma_settings.cpp
 void RegisterDlogSettings(SettingsRegistry& reg);          // screens/racelist/dlog_settings.cpp
 void RegisterStxSettings(SettingsRegistry& reg);           // settings/stx_settings.cpp
 void RegisterAurxSettings(SettingsRegistry& reg);          // settings/aurx_settings.cpp
 void RegisterUpdateCheckSettings(SettingsRegistry& reg);   // settings/update_run.cpp
 void RegisterJraLinkCheckSettings(SettingsRegistry& reg);  // settings/jra_link_check.cpp
-void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp
-void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_settings.cpp
-void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/tana_settings.cpp
+void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/dlog_race_dialog_settings.cpp
+void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/training/dhan_hanro_settings.cpp
+void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/time/tana_settings.cpp
 void RegisterAdenSettings(SettingsRegistry& reg);      // screens/analysis/card_analysis/aden_settings.cpp
-void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/win5_settings.cpp
-void RegisterDvw5Settings(SettingsRegistry& reg);      // screens/win5/dvw5_settings.cpp
+void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/list/win5_settings.cpp
+void RegisterDvw5Settings(SettingsRegistry& reg);      // screens/win5/virtual/dvw5_settings.cpp
 void RegisterSimxSettings(SettingsRegistry& reg);      // screens/simulation/simx_settings.cpp
 void RegisterTaisenSettings(SettingsRegistry& reg);    // screens/matchups/taisen_settings.cpp
 void RegisterZosaSettings(SettingsRegistry& reg);      // screens/consensus/zosa_settings.cpp
-void RegisterDerkSettings(SettingsRegistry& reg);      // screens/analysis/card_rankings/derk_settings.cpp
-void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/dsnk_settings.cpp
-void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/ketto_list_settings.cpp
+void RegisterDerkSettings(SettingsRegistry& reg);      // screens/analysis/card_rankings/other/derk_settings.cpp
+void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/offspring/dsnk_settings.cpp
+void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/class_lists/ketto_list_settings.cpp
 void RegisterPedigreeLargeSettings(SettingsRegistry& reg);  // screens/pedigree/pedigree_large_settings.cpp
 void RegisterDialogEnlargeSettings(SettingsRegistry& reg);  // app/enlarge_switches.cpp
-void RegisterTaisenbaSettings(SettingsRegistry& reg);  // screens/horse/luma_settings.cpp
-void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/course_data_settings.cpp
-void RegisterTimeRankSettings(SettingsRegistry& reg);  // screens/analysis/card_rankings/time_rank_settings.cpp
+void RegisterTaisenbaSettings(SettingsRegistry& reg);  // screens/horse/opponents/luma_settings.cpp
+void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/map/course_data_settings.cpp
+void RegisterTimeRankSettings(SettingsRegistry& reg);  // screens/analysis/card_rankings/time/time_rank_settings.cpp
 void RegisterPsumSettings(SettingsRegistry& reg);        // bets/summary/psum_settings.cpp
-void RegisterSeriSettings(SettingsRegistry& reg);        // screens/extras/seri_settings.cpp
-void RegisterRvgdSettings(SettingsRegistry& reg);        // screens/extras/rvgd_settings.cpp
+void RegisterSeriSettings(SettingsRegistry& reg);        // screens/extras/trade_prices/seri_settings.cpp
+void RegisterRvgdSettings(SettingsRegistry& reg);        // screens/extras/video_guide/rvgd_settings.cpp
 void RegisterTokuSettings(SettingsRegistry& reg);        // screens/specialreg/toku_settings.cpp
 
 // ---- templates ----

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "screens/odds/odds_settings.h"
-#include "screens/results/results_settings.h"
+#include "screens/results/race/results_settings.h"
 #include "settings/setenv_model.h"
 
 namespace zelq {

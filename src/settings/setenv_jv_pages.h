@@ -5,7 +5,7 @@
 // Page 13 edits characters 3-18 of [ENTD] WindowFlag (the table below; the
 // automatic course-explanation download is stored inverted), shows the
 // JV-Link version and opens JV-Link's own settings ("&JV-Linkの設定"). Page
-// 16 edits [HANRO_CHOKYO] (screens/lists/hanro_settings.h).
+// 16 edits [HANRO_CHOKYO] (screens/lists/training/dhan_hanro_settings.h).
 //
 // Apply: step 4 the switches of page 13 but the racing viewer, which is
 // stored at step 15 after the display comparison and switches the race
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "screens/lists/hanro_settings.h"
+#include "screens/lists/training/dhan_hanro_settings.h"
 
 namespace zelq {
 

@@ -9,7 +9,7 @@
 #include "foundation/help_links.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "screens/racecard/card_settings.h"
+#include "screens/racecard/card/card_settings.h"
 #include "settings/setenv_model.h"
 #include "settings/setenv_work.h"
 

@@ -1,8 +1,8 @@
 #include "settings/setenv_work.h"
 
 #include "screens/odds/odds_settings.h"
-#include "screens/racecard/card_settings.h"
-#include "screens/results/results_settings.h"
+#include "screens/racecard/card/card_settings.h"
+#include "screens/results/race/results_settings.h"
 #include "userdata/comment_state.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_state.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/sjis_literal.h"
-#include "screens/results/results_settings.h"
+#include "screens/results/race/results_settings.h"
 #include "settings/setenv_model.h"
 #include "support/test_vlm.h"
 #include "userdata/marks_state.h"

@@ -19,7 +19,7 @@
 #include "foundation/refresh.h"
 #include "foundation/sjis_literal.h"
 #include "intake/intake_state.h"
-#include "screens/lists/hanro_settings.h"
+#include "screens/lists/training/dhan_hanro_settings.h"
 #include "settings/setenv_bet_pages.h"
 #include "settings/setenv_jv_pages.h"
 #include "settings/setenv_model.h"

@@ -12,7 +12,7 @@
 #include "app/settings_registry.h"
 #include "foundation/sjis_literal.h"
 #include "screens/odds/odds_settings.h"
-#include "screens/results/results_settings.h"
+#include "screens/results/race/results_settings.h"
 #include "support/test_vlm.h"
 #include "userdata/marks_state.h"
 

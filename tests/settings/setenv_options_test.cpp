@@ -12,7 +12,7 @@
 #include "foundation/help_links.h"
 #include "foundation/refresh.h"
 #include "foundation/sjis_literal.h"
-#include "screens/racecard/card_settings.h"
+#include "screens/racecard/card/card_settings.h"
 #include "settings/setenv_closing.h"
 #include "settings/setenv_item_formats.h"
 #include "settings/setenv_model.h"

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "screens/pedigree/ui/tfm_djbe.h"
-#include "screens/pedigree/ui/tfm_uage.h"
+#include "screens/pedigree/sire_lines/ui/keito_window.h"
+#include "screens/pedigree/registered/ui/uage_window.h"
 
 namespace zelq::test {
 

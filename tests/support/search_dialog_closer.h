@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "screens/racelist/ui/dlog_s1_dialog.h"
-#include "screens/racelist/ui/sr_dlog_dialog.h"
+#include "screens/racelist/ui/dlog_sr_dialog.h"
 
 namespace zelq::test {
 

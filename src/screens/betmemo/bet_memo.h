@@ -2,7 +2,7 @@
 // The bet memo of one race "買い目" (TfmPmem) without its window: the race it
 // was opened for, the memo and its tickets, the race's odds, how the memo is
 // read from and written back to the bet memo store, and the three ways of
-// closing. The window (ui/tfm_pmem.h) shows what the panels and cells of this
+// closing. The window (ui/bet_memo_window.h) shows what the panels and cells of this
 // model give (bet_memo_panels.h, bet_memo_cells.h) and hands commands back.
 //
 // It sits among the screens, not in bets/, because it reads the odds

@@ -3,7 +3,7 @@
 // formatted text, the suggested name of the PAT bet file, the range bit of
 // the selected rows, the counts the vote asks about, and the text of the
 // odds sources. The writers of bets/bet_outputs.h and the HTML table of
-// screens/raceday/fo_list_html.h write the other outputs.
+// screens/raceday/dden_fo_list_html.h write the other outputs.
 
 #include <string>
 

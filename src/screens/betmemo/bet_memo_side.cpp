@@ -17,7 +17,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/vga_colors.h"
 #include "screens/betmemo/bet_memo.h"
-#include "screens/raceday/fo_list_html.h"
+#include "screens/raceday/dden_fo_list_html.h"
 #include "userdata/marks_palette.h"
 #include "userdata/marks_race.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screens/consensus/zosa_race.h"
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card/card_cell_style.h"
 
 namespace zelq {
 

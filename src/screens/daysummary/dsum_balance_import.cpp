@@ -12,7 +12,7 @@
 #include "foundation/text_trim.h"
 #include "intake/odds/odds_loader.h"
 #include "intake/odds/odds_record.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 
 namespace zelq {
 namespace {

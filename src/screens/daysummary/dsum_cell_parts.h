@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card/card_cell_style.h"
 
 namespace zelq {
 

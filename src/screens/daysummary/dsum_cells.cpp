@@ -19,7 +19,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/time_colors.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_cell_parts.h"
 #include "screens/daysummary/dsum_columns.h"
 #include "screens/daysummary/dsum_settings.h"

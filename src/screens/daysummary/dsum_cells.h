@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card/card_cell_style.h"
 
 namespace zelq {
 

@@ -16,7 +16,7 @@
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_texts.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_cell_parts.h"
 #include "screens/daysummary/dsum_cells.h"
 #include "screens/daysummary/dsum_columns.h"

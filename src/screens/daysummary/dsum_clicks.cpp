@@ -2,7 +2,7 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_cells.h"
 #include "screens/daysummary/dsum_popup.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/running_style.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_csv_output.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "screens/daysummary/dsum_text_parts.h"

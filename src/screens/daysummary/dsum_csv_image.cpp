@@ -16,7 +16,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_texts.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_cells.h"
 #include "screens/daysummary/dsum_csv_output.h"
 #include "screens/daysummary/dsum_html_parts.h"

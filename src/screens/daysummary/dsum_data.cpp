@@ -10,8 +10,8 @@
 #include "foundation/combination_index.h"
 #include "foundation/pace_index.h"
 #include "intake/odds/odds_record.h"
-#include "screens/raceday/race_table.h"
-#include "screens/results/results_time_stats.h"
+#include "screens/raceday/dden_race_table.h"
+#include "screens/results/race/results_time_stats.h"
 
 namespace zelq {
 namespace {

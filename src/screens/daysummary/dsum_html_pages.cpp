@@ -24,7 +24,7 @@
 #include "foundation/str_format.h"
 #include "intake/odds/odds_texts.h"
 #include "intake/odds/sale_rules.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_html_output.h"
 #include "screens/daysummary/dsum_html_parts.h"
 #include "screens/daysummary/dsum_settings.h"

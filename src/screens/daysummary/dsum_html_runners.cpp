@@ -10,7 +10,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_cells.h"
 #include "screens/daysummary/dsum_html_parts.h"
 #include "screens/daysummary/dsum_settings.h"

@@ -9,7 +9,7 @@
 #include "foundation/str_format.h"
 #include "intake/odds/odds_loader.h"
 #include "intake/odds/odds_record.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_settings.h"
 
 namespace zelq {

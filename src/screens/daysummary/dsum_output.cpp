@@ -9,7 +9,7 @@
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_csv_output.h"
 #include "screens/daysummary/dsum_html_output.h"
 #include "screens/daysummary/dsum_text_output.h"

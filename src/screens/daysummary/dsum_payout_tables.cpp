@@ -9,7 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/sale_rules.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_text_output.h"
 #include "screens/daysummary/dsum_text_parts.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/odds_timing.h"
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_data.h"
 
 namespace zelq {

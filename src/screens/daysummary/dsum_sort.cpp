@@ -5,7 +5,7 @@
 #include "foundation/meeting_area.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_data.h"
 #include "userdata/marks_palette.h"
 

@@ -17,7 +17,7 @@
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "intake/odds/sale_rules.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_csv_output.h"
 #include "screens/daysummary/dsum_text_output.h"
 #include "screens/daysummary/dsum_text_parts.h"

@@ -8,7 +8,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_cells.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "screens/daysummary/dsum_text_output.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "screens/matchups/taisen_cells.h"
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card/card_cell_style.h"
 
 namespace zelq {
 

@@ -2,9 +2,9 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "screens/racecard/past_run_item_parts.h"
-#include "screens/racecard/past_run_items.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_past_run_item_parts.h"
+#include "screens/racecard/card/card_past_run_items.h"
+#include "screens/racecard/card/card_race_card.h"
 #include "store/store_state.h"
 #include "userdata/external_index_defs.h"
 #include "userdata/external_index_format.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "screens/matchups/taisen_meetings.h"
-#include "screens/racecard/denma.h"
+#include "screens/racecard/card/card_denma.h"
 
 namespace zelq {
 

@@ -17,7 +17,7 @@
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/odds_vote.h"
-#include "screens/racecard/card_ext_indexes.h"
+#include "screens/racecard/card/card_ext_indexes.h"
 #include "store/ck_colors.h"
 #include "userdata/external_index_defs.h"
 #include "userdata/external_index_format.h"

@@ -5,7 +5,7 @@
 #include "foundation/mark_colors.h"
 #include "foundation/sjis_literal.h"
 #include "screens/odds/odds_screen.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_race_card.h"
 
 namespace zelq {
 namespace {

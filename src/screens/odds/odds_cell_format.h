@@ -10,7 +10,7 @@
 
 #include "foundation/color.h"
 #include "intake/odds/odds_record.h"
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card/card_cell_style.h"
 
 namespace zelq {
 

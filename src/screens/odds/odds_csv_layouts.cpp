@@ -16,7 +16,7 @@
 #include "screens/odds/odds_ranks.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_text_out.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_race_card.h"
 #include "userdata/check_lists_state.h"
 
 namespace zelq {

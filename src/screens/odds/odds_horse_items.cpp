@@ -17,7 +17,7 @@
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_views.h"
 #include "store/ck_colors.h"
-#include "screens/racecard/card_ext_indexes.h"
+#include "screens/racecard/card/card_ext_indexes.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/external_index_defs.h"
 #include "userdata/external_index_format.h"

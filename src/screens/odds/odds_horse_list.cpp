@@ -15,7 +15,7 @@
 #include "intake/odds/sale_rules.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_views.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_race_card.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/text_trim.h"
 #include "intake/odds/odds_cache.h"
 #include "screens/odds/odds_screen.h"
-#include "screens/racecard/card_ext_indexes.h"
+#include "screens/racecard/card/card_ext_indexes.h"
 #include "userdata/external_index_defs.h"
 #include "userdata/external_index_reader.h"
 #include "userdata/marks_state.h"

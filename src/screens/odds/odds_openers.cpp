@@ -3,8 +3,8 @@
 #include "foundation/blank_text.h"
 #include "intake/odds/odds_loader.h"
 #include "screens/odds/odds_screen.h"
-#include "screens/racecard/race_card.h"
-#include "screens/results/results_screen.h"
+#include "screens/racecard/card/card_race_card.h"
+#include "screens/results/race/results_screen.h"
 
 namespace zelq {
 

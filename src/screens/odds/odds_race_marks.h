@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "screens/racecard/card_mark_commands.h"
-#include "screens/results/results_side_texts.h"
+#include "screens/racecard/card/card_mark_commands.h"
+#include "screens/results/race/results_side_texts.h"
 
 namespace zelq {
 

@@ -20,8 +20,8 @@
 #include "screens/odds/odds_openers.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
-#include "screens/racecard/race_card.h"
-#include "screens/results/s_sd.h"
+#include "screens/racecard/card/card_race_card.h"
+#include "screens/results/race/results_s_sd.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq {

@@ -4,7 +4,7 @@
 // so that a source switched in place reaches the opener too), its horses,
 // the current view, tabs and display mode, the layout of the view, the
 // window history node, the function keys, race navigation through the
-// opener card and the refresh notices. The Qt window (ui/tfm_dods.h) shows
+// opener card and the refresh notices. The Qt window (ui/odds_window.h) shows
 // it through OddsView.
 
 #include <array>
@@ -25,7 +25,7 @@
 #include "screens/odds/odds_tabs.h"
 #include "screens/odds/odds_time_series.h"
 #include "screens/odds/odds_uma.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_race_card.h"
 
 namespace zelq {
 

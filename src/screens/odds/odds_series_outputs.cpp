@@ -22,7 +22,7 @@
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_series_cells.h"
 #include "screens/odds/odds_settings.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_race_card.h"
 
 namespace zelq {
 namespace {

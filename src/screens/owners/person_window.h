@@ -2,7 +2,7 @@
 // The state and commands of the owner window "馬主データ" and the breeder
 // window "生産者データ": the code and record shown, the check-list state of
 // the name, the horse lists and the texts for the clipboard. The Qt windows
-// (ui/tfm_down.h, ui/tfm_dbrd.h) draw what this holds.
+// (ui/person_down_window.h, ui/tfm_dbrd.h) draw what this holds.
 
 #include <string>
 #include <string_view>

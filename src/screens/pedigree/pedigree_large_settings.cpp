@@ -1,6 +1,6 @@
 #include "app/settings_registry.h"
-#include "screens/pedigree/bro_window.h"
-#include "screens/pedigree/sel_kt.h"
+#include "screens/pedigree/siblings/bro_window.h"
+#include "screens/pedigree/sire_picker/sel_kt.h"
 
 namespace zelq {
 

@@ -18,7 +18,7 @@
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
-#include "screens/people/people_settings.h"
+#include "screens/people/kc_people_settings.h"
 #include "store/ck_colors.h"
 #include "userdata/comment_stores.h"
 

@@ -15,7 +15,7 @@
 #include "foundation/text_trim.h"
 #include "screens/people/kc_list_columns.h"
 #include "screens/people/kc_output.h"
-#include "screens/people/people_settings.h"
+#include "screens/people/kc_people_settings.h"
 #include "userdata/comment_stores.h"
 
 namespace zelq {

@@ -13,7 +13,7 @@
 #include "foundation/str_format.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/kc_list_columns.h"
-#include "screens/people/people_settings.h"
+#include "screens/people/kc_people_settings.h"
 #include "store/ck_colors.h"
 #include "userdata/comment_stores.h"
 

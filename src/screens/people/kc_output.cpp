@@ -23,7 +23,7 @@
 #include "foundation/text_trim.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/kc_list_columns.h"
-#include "screens/people/people_settings.h"
+#include "screens/people/kc_people_settings.h"
 #include "store/ck_colors.h"
 #include "store/kc_master_record.h"
 #include "userdata/comment_stores.h"

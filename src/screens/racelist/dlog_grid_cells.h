@@ -2,14 +2,14 @@
 // The race list window's grids dgDlog1 (left), dgDlog2 (main) and dgDlogZ
 // (previous runs) as the one grid model shows them: one grid tag's columns
 // of the window's rows, the title row from the core cell frame
-// (list_cells.h). Grid row r >= 1 is source row r - 1.
+// (dlog_list_cells.h). Grid row r >= 1 is source row r - 1.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/grid_cell.h"
-#include "screens/racelist/list_cells.h"
+#include "screens/racelist/dlog_list_cells.h"
 
 namespace zelq {
 

@@ -9,7 +9,7 @@
 
 namespace zelq {
 
-// The [DLOG] WindowFlag setting and what it holds (screens/racelist/race_search.h).
+// The [DLOG] WindowFlag setting and what it holds (screens/racelist/dlog_race_search.h).
 const std::string& DefaultDlogWindowFlag() {
   static const std::string flag = "1004010001100011111110001011001101000110000000000";
   return flag;

@@ -13,7 +13,7 @@
 #include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/flag_string.h"
-#include "screens/racelist/race_search.h"
+#include "screens/racelist/dlog_race_search.h"
 
 namespace zelq {
 

@@ -3,14 +3,14 @@
 // per horse of a horse-data group with its name, check type, sex and age,
 // trainer, finish counts, prize, owner, sire, dam, dam's sire, breeder,
 // coat, birth date and birthplace; the sort by any column and what a double
-// click opens. The Qt window (ui/tfm_dlog_ul.h) draws what this holds.
+// click opens. The Qt window (ui/dlog_window_ul.h) draws what this holds.
 
 #include <string>
 #include <vector>
 
 #include "foundation/color.h"
 #include "foundation/grid_cell.h"
-#include "screens/racelist/horse_group.h"
+#include "screens/racelist/dlog_horse_group.h"
 #include "store/kc_record.h"
 
 namespace zelq {

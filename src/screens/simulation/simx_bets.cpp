@@ -9,7 +9,7 @@
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
 #include "intake/odds/sale_rules.h"
-#include "screens/racelist/sr_dlog.h"
+#include "screens/racelist/dlog_sr.h"
 #include "screens/simulation/simx_dialog_form.h"
 #include "screens/simulation/simx_run.h"
 #include "screens/simulation/simx_work.h"

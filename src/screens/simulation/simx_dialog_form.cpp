@@ -10,7 +10,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
-#include "screens/racelist/sr_dlog_choices.h"
+#include "screens/racelist/dlog_sr_choices.h"
 #include "screens/simulation/simx_settings.h"
 #include "userdata/course_groups.h"
 

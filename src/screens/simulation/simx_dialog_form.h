@@ -5,7 +5,7 @@
 // bet page's layout by kind and style (ShowBetLayout), the check before a
 // search (HasBetCondition), the race page's highlights and range labels,
 // the horse-mark lists, the style menu "一覧選択▼" and the session of one
-// opening. ui/tfm_srsimx.h binds them to the widgets. Texts are code page 932.
+// opening. ui/simx_srsimx_window.h binds them to the widgets. Texts are code page 932.
 
 #include <array>
 #include <functional>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/racelist/sr_dlog_form.h"
+#include "screens/racelist/dlog_sr_form.h"
 #include "screens/simulation/simx_conditions.h"
 
 namespace zelq {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/racelist/search_tests.h"
+#include "screens/racelist/dlog_search_tests.h"
 #include "screens/simulation/simx_data.h"
 
 namespace zelq {

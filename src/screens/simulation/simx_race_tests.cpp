@@ -6,7 +6,7 @@
 #include "foundation/class_code.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
-#include "screens/racelist/sr_dlog.h"
+#include "screens/racelist/dlog_sr.h"
 #include "screens/simulation/simx_run.h"
 #include "screens/simulation/simx_work.h"
 #include "store/race_row_fields.h"

@@ -17,8 +17,8 @@
 
 #include "intake/odds/odds_loader.h"
 #include "intake/odds/odds_record.h"
-#include "screens/racelist/race_search.h"
-#include "screens/racelist/search_tests.h"
+#include "screens/racelist/dlog_race_search.h"
+#include "screens/racelist/dlog_search_tests.h"
 #include "screens/simulation/simx_conditions.h"
 #include "screens/simulation/simx_data.h"
 

@@ -19,7 +19,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
-#include "screens/racelist/sr_dlog.h"
+#include "screens/racelist/dlog_sr.h"
 #include "screens/simulation/simx_run.h"
 #include "screens/simulation/simx_work.h"
 #include "store/race_slots.h"

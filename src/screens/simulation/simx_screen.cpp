@@ -7,7 +7,7 @@
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/width_convert.h"
-#include "screens/racelist/store_lookups.h"
+#include "screens/racelist/dlog_store_lookups.h"
 #include "screens/simulation/simx_settings.h"
 
 namespace zelq {

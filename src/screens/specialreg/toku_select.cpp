@@ -26,7 +26,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/year_window.h"
-#include "screens/racecard/race_card_openers.h"
+#include "screens/racecard/card/card_race_card_openers.h"
 #include "store/sanku_files.h"
 
 namespace zelq {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "screens/lists/hanro_settings.h"
+#include "screens/lists/training/dhan_hanro_settings.h"
 #include "settings/ui/setenv_page.h"
 
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "../../screens/raceday/race_day_fixture.h"
+#include "../../screens/raceday/dden_race_day_fixture.h"
 #include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"

@@ -32,7 +32,7 @@
 
 #include "app/ui/child_windows.h"
 #include "app/ui/side_panel_room.h"
-#include "screens/racecard/ui/tmden.h"
+#include "screens/racecard/card/ui/card_window.h"
 
 namespace zelq::test {
 namespace {

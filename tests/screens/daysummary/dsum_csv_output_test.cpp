@@ -15,7 +15,7 @@
 #include "foundation/output_files.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_output.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "screens/daysummary/dsum_text_output.h"

@@ -10,7 +10,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
-#include "screens/raceday/race_day_loader.h"
+#include "screens/raceday/dden_race_day_loader.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_race.h"
 

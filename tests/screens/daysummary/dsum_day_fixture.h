@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "screens/raceday/race_day.h"
+#include "screens/raceday/dden_race_day.h"
 #include "support/test_vlm.h"
 
 namespace zelq::test {

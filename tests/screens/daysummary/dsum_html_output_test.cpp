@@ -12,7 +12,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_output.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "support/fake_common_dialogs.h"

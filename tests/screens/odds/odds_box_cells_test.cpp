@@ -14,7 +14,7 @@
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/odds_vote.h"
-#include "screens/racecard/card_ext_indexes.h"
+#include "screens/racecard/card/card_ext_indexes.h"
 #include "store/ck_colors.h"
 #include "support/test_vlm.h"
 #include "userdata/check_horses.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../racecard/card_fixture.h"
+#include "../racecard/card/card_fixture.h"
 #include "odds_season.h"
 #include "screens/odds/odds_screen.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_race_card.h"
 #include "support/test_vlm.h"
 
 namespace zelq::test {

@@ -22,7 +22,7 @@
 #include "screens/odds/odds_text_out.h"
 #include "screens/odds/odds_ranks.h"
 #include "screens/odds/odds_screen.h"
-#include "screens/results/s_sd.h"
+#include "screens/results/race/results_s_sd.h"
 #include "foundation/folder_path.h"
 #include "foundation/output_files.h"
 #include "foundation/text_files.h"

@@ -18,7 +18,7 @@
 #include "screens/odds/odds_cells.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_series_outputs.h"
-#include "screens/racecard/card_ext_indexes.h"
+#include "screens/racecard/card/card_ext_indexes.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "userdata/external_index_defs.h"

@@ -15,7 +15,7 @@
 #include "screens/odds/odds_openers.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
-#include "screens/results/results_screen.h"
+#include "screens/results/race/results_screen.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq {

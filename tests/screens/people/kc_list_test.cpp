@@ -9,7 +9,7 @@
 #include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
 #include "screens/people/kc_list_columns.h"
-#include "screens/people/people_settings.h"
+#include "screens/people/kc_people_settings.h"
 #include "support/test_vlm.h"
 
 namespace zelq {

@@ -12,7 +12,7 @@
 #include "foundation/html_pieces.h"
 #include "foundation/sjis_literal.h"
 #include "screens/people/kc_list.h"
-#include "screens/people/people_settings.h"
+#include "screens/people/kc_people_settings.h"
 #include "store/ck_colors.h"
 #include "support/test_vlm.h"
 #include "userdata/comment_stores.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/sjis_literal.h"
-#include "screens/racelist/horse_group.h"
+#include "screens/racelist/dlog_horse_group.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
 #include "support/test_vlm.h"

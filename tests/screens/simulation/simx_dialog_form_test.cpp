@@ -11,8 +11,8 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "screens/racelist/sr_dlog_choices.h"
-#include "screens/racelist/sr_dlog_inputs.h"
+#include "screens/racelist/dlog_sr_choices.h"
+#include "screens/racelist/dlog_sr_inputs.h"
 #include "support/test_vlm.h"
 
 namespace zelq {

@@ -7,7 +7,7 @@
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
-#include "screens/racecard/race_card_openers.h"
+#include "screens/racecard/card/card_race_card_openers.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "toku_fixture.h"

@@ -17,7 +17,7 @@
 
 #include "../../app/ui/session_fixture.h"
 #include "../../app/ui/started_program.h"
-#include "../../screens/results/ui/results_window_fixture.h"
+#include "../../screens/results/race/ui/results_window_fixture.h"
 #include "app/enlarge_switches.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"

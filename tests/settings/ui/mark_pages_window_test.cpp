@@ -22,10 +22,10 @@
 
 #include "../../app/ui/session_fixture.h"
 #include "../../app/ui/started_program.h"
-#include "../../screens/racecard/ui/card_window_fixture.h"
+#include "../../screens/racecard/card/ui/card_window_fixture.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racecard/ui/tmden.h"
+#include "screens/racecard/card/ui/card_window.h"
 #include "settings/setenv_mark_pages.h"
 #include "settings/ui/mark_colour_pages.h"
 #include "settings/ui/mark_list_box.h"

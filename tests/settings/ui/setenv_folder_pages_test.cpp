@@ -21,7 +21,7 @@
 
 #include "../../app/ui/session_fixture.h"
 #include "../../app/ui/started_program.h"
-#include "../../screens/raceday/race_day_fixture.h"
+#include "../../screens/raceday/dden_race_day_fixture.h"
 #include "app/data_folder_setup.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"

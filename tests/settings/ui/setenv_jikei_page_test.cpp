@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "../../screens/odds/ui/dods_window_fixture.h"
+#include "../../screens/odds/ui/odds_window_fixture.h"
 #include "foundation/data_paths.h"
 #include "foundation/date_steps.h"
 #include "foundation/shared_state.h"

@@ -21,7 +21,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "settings/aurx_memo.h"
 #include "settings/aurx_settings.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <map>
 
-#include "../../screens/results/ui/results_window_fixture.h"
+#include "../../screens/results/race/ui/results_window_fixture.h"
 #include "app/command_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/session_fixture.h"

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 #include "../../app/ui/started_program.h"
-#include "../../screens/racecard/ui/card_window_fixture.h"
+#include "../../screens/racecard/card/ui/card_window_fixture.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"

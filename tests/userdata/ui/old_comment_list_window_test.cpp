@@ -24,7 +24,7 @@
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/vga_colors.h"
-#include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/race/ui/results_window.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
 #include "userdata/old_comment_files.h"

@@ -19,11 +19,11 @@
 #include <functional>
 
 #include "../../app/ui/session_fixture.h"
-#include "../../screens/raceday/race_day_fixture.h"
+#include "../../screens/raceday/dden_race_day_fixture.h"
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/marks_race.h"
 #include "userdata/race_mark_chooser.h"

@@ -7,7 +7,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "userdata/comment_notice.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_lines.h"

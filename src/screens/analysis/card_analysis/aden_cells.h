@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/color.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

@@ -18,7 +18,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "store/store_state.h"
 
 namespace zelq {

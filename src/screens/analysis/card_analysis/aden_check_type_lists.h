@@ -11,7 +11,7 @@
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

@@ -8,7 +8,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/race_keys.h"
 #include "screens/analysis/card_analysis/aden_items.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "store/store_state.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"

@@ -13,7 +13,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "store/store_horse_rows.h"
 #include "store/uma_as_of_date.h"
 #include "store/uma_index_entry.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "userdata/external_index_menu.h"
 
 namespace zelq {

@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "screens/analysis/card_analysis/aden_sort.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

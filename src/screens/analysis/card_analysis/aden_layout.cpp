@@ -8,7 +8,7 @@
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_race_card.h"
 
 namespace zelq {
 namespace {

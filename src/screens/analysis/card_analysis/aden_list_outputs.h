@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

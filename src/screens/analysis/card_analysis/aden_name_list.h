@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "intake/odds/odds_record.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

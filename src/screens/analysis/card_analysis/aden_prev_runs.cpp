@@ -13,7 +13,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/run_times.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "store/race_row_fields.h"
 #include "store/race_slots.h"
 #include "store/store_state.h"

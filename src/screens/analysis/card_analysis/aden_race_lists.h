@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "screens/analysis/card_analysis/aden_race_id_files.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

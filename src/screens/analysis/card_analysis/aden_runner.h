@@ -1,7 +1,7 @@
 #pragma once
 // TADen: one runner of the card analysis "出馬表分析", every loaded runner of
 // the race-day cards, the week's special registrations or a virtual card.
-// The loaders (card_analysis.h) fill the race part once per race and copy it
+// The loaders (aden_analysis.h) fill the race part once per race and copy it
 // to the race's other runners; the horse part comes from the horse record.
 // Texts are code page 932.
 

@@ -10,7 +10,7 @@
 
 #include "screens/analysis/card_analysis/aden_cells.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

@@ -15,7 +15,7 @@
 #include "foundation/text_case.h"
 #include "foundation/text_regex.h"
 #include "foundation/text_trim.h"
-#include "screens/racelist/sum_word_kinds.h"
+#include "screens/racelist/dlog_sum_word_kinds.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"

@@ -15,7 +15,7 @@
 #include "foundation/grid_cell.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
 #include "screens/analysis/card_analysis/aden_sort.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 

@@ -11,7 +11,7 @@
 #include "foundation/width_convert.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_horse.h"

@@ -18,7 +18,7 @@
 #include "foundation/text_scan.h"
 #include "foundation/year_window.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 
 namespace zelq {
 namespace {

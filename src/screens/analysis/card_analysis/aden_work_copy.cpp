@@ -21,7 +21,7 @@
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/aden_work.h"
-#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/analysis/card_analysis/aden_analysis.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_notice.h"

@@ -15,9 +15,9 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
-#include "screens/racecard/card_pdf_layout.h"
-#include "screens/racecard/card_pdf_settings.h"
-#include "screens/racecard/race_card.h"
+#include "screens/racecard/card/card_pdf_layout.h"
+#include "screens/racecard/card/card_pdf_settings.h"
+#include "screens/racecard/card/card_race_card.h"
 
 namespace zelq {
 

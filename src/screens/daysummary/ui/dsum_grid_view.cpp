@@ -9,7 +9,7 @@
 
 #include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
-#include "screens/racecard/ui/card_grid_painter.h"
+#include "screens/racecard/card/ui/card_grid_painter.h"
 #include "userdata/ui/course_group_labels.h"
 
 namespace zelq {

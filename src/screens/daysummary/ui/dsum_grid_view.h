@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/grid_shape.h"
-#include "screens/racecard/card_cell_style.h"
+#include "screens/racecard/card/card_cell_style.h"
 
 namespace zelq {
 

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "foundation/ui/qt_text.h"
-#include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_day_summary.h"
 #include "screens/daysummary/dsum_settings.h"
 
 namespace zelq {

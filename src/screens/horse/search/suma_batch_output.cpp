@@ -9,9 +9,9 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/horse/search/suma_list.h"
-#include "screens/horse/hidden_uma.h"
-#include "screens/horse/uma_data_screen.h"
-#include "screens/horse/uma_image.h"
+#include "screens/horse/data/uma_hidden.h"
+#include "screens/horse/data/uma_data_screen.h"
+#include "screens/horse/data/uma_image.h"
 
 namespace zelq {
 

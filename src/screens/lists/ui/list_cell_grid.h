@@ -11,7 +11,7 @@
 #include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/lists/kaigai_list.h"
+#include "screens/lists/overseas_results/kaigai_list.h"
 
 class QAbstractItemModel;
 class QEvent;

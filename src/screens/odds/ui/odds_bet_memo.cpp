@@ -5,10 +5,10 @@
 #include "app/tvlm.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
-#include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/betmemo/ui/bet_memo_window.h"
 #include "screens/odds/odds_box_builder.h"
 #include "screens/odds/odds_screen.h"
-#include "screens/racecard/card_links.h"
+#include "screens/racecard/card/card_links.h"
 
 namespace zelq {
 

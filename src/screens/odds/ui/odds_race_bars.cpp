@@ -14,7 +14,7 @@
 #include "screens/odds/odds_race_marks.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_settings.h"
-#include "screens/racecard/ui/card_mark_menus.h"
+#include "screens/racecard/card/ui/card_mark_menus.h"
 
 namespace zelq {
 

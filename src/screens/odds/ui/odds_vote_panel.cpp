@@ -20,7 +20,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/betmemo/ui/bet_memo_window.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_vote.h"

@@ -9,7 +9,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
-#include "screens/owners/ui/tfm_down.h"
+#include "screens/owners/ui/person_down_window.h"
 
 namespace zelq {
 namespace {

@@ -23,7 +23,7 @@
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/people/ui/tfm_kcdata.h"
+#include "screens/people/ui/kc_kcdata_window.h"
 #include "userdata/comment_edit.h"
 
 namespace zelq {

@@ -22,8 +22,8 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
-#include "screens/people/people_settings.h"
-#include "screens/people/ui/tfm_kcsel.h"
+#include "screens/people/kc_people_settings.h"
+#include "screens/people/ui/kc_kcsel_window.h"
 
 namespace zelq {
 

@@ -16,8 +16,8 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
-#include "screens/people/ui/tfm_kcdata.h"
-#include "screens/people/ui/tfm_kcsel.h"
+#include "screens/people/ui/kc_kcdata_window.h"
+#include "screens/people/ui/kc_kcsel_window.h"
 
 namespace zelq {
 

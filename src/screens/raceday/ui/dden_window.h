@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "app/ui/spare_windows.h"
-#include "screens/raceday/race_day_menu.h"
-#include "screens/raceday/ui/parallel_view.h"
+#include "screens/raceday/dden_race_day_menu.h"
+#include "screens/raceday/ui/dden_parallel_view.h"
 
 class QAction;
 class QLabel;

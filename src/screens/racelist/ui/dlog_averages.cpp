@@ -8,11 +8,11 @@
 
 #include "foundation/input_dialogs.h"
 #include "foundation/sjis_literal.h"
-#include "screens/racelist/list_averages.h"
+#include "screens/racelist/dlog_list_averages.h"
 #include "screens/racelist/ui/dlog_grid.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "screens/racelist/list_comment_edit.h"
+#include "screens/racelist/dlog_list_comment_edit.h"
 #include "screens/racelist/ui/dlog_work_source.h"
 
 namespace zelq {

@@ -2,7 +2,7 @@
 // The list grids of the race list window: dgDlog1 (left), dgDlog2 (main) and
 // dgDlogZ (previous runs) are QTableViews over the one grid model each
 // showing one grid tag's cells (dlog_grid_cells.h), drawn by one delegate
-// that paints what the core cell frame (list_cells.h) gives. The title row
+// that paints what the core cell frame (dlog_list_cells.h) gives. The title row
 // is the view's header; grid row r >= 1 is model row r - 1.
 
 #include <QStyledItemDelegate>

@@ -9,9 +9,9 @@
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/group_openers.h"
-#include "screens/racelist/search_openers.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/dlog_group_openers.h"
+#include "screens/racelist/dlog_search_openers.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "app/ui/wait_window.h"
 #include "foundation/sjis_literal.h"
-#include "screens/racelist/horse_data_read.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_horse_data_read.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 

@@ -16,11 +16,11 @@
 #include "app/ui/wait_window.h"
 #include "foundation/ui/file_drops.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/list_id_marks.h"
-#include "screens/racelist/race_id_adds.h"
+#include "screens/racelist/dlog_list_id_marks.h"
+#include "screens/racelist/dlog_race_id_adds.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -3,7 +3,7 @@
 // rows a race-id, horse-name or name list names, the file menu's two items
 // that add the runs of a race-id list, and the files dropped on the window
 // or on its search-condition dialog, whose lines are read as one race-id
-// list (screens/racelist/list_id_marks.h, race_id_adds.h).
+// list (screens/racelist/dlog_list_id_marks.h, dlog_race_id_adds.h).
 
 #include <functional>
 #include <string>

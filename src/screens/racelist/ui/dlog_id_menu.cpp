@@ -10,14 +10,14 @@
 #include <string>
 
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/output/race_id_commands.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/output/dlog_race_id_commands.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_grid.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "screens/racelist/output/race_id_output.h"
+#include "screens/racelist/output/dlog_race_id_output.h"
 
 class QMenu;
 class QMenuBar;

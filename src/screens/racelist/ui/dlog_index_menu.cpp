@@ -16,11 +16,11 @@
 #include "foundation/ui/qt_text.h"
 #include "userdata/ui/ext_index_menu_items.h"
 #include "foundation/ui/simple_input_dialogs.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_jikei_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "userdata/external_index_menu.h"
 #include "userdata/marks_state.h"
 

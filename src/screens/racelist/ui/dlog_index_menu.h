@@ -3,10 +3,10 @@
 // "ファイル(&F)"): one item per external index definition, built each time
 // the menu opens, loading by number, clearing, the built-in kinds (mining,
 // match-type mining, corrected time, "補9") and the developer's vote
-// ratios. The fills are screens/racelist/ext_index_load.h; this part asks,
+// ratios. The fills are screens/racelist/dlog_ext_index_load.h; this part asks,
 // reports and redraws.
 
-#include "screens/racelist/ext_index_load.h"
+#include "screens/racelist/dlog_ext_index_load.h"
 
 class QMenu;
 

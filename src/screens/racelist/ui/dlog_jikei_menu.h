@@ -3,14 +3,14 @@
 // "時系列オッズのダウンロード(&J)" and "指定時系列オッズで単勝オッズと人気を読み込む",
 // and in "ワークデータ １ に特定データを読み込む" the items
 // "指定時系列オッズの単勝オッズ", "最終の単勝オッズ(取消・除外馬用)" and
-// "単勝シェアの標準偏差(レース値)". The work is screens/racelist/jikei_list_odds.h;
+// "単勝シェアの標準偏差(レース値)". The work is screens/racelist/dlog_jikei_list_odds.h;
 // this part asks, shows the wait window, redraws and announces.
 
 #include <QObject>
 
 #include <array>
 
-#include "screens/racelist/jikei_list_odds.h"
+#include "screens/racelist/dlog_jikei_list_odds.h"
 
 class QAction;
 class QMenu;

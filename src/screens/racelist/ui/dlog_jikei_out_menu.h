@@ -5,7 +5,7 @@
 // and "　[設定] 指定時系列オッズの出力内容"; "[設定] 指定時系列オッズ条件設定" of
 // the "検索(&S)" menu; and the race commands of the list's pop-up on the
 // current row (videos, course group). The work is
-// screens/racelist/output/jikei_list_out.h and row_race_commands.h.
+// screens/racelist/output/dlog_jikei_list_out.h and dlog_row_race_commands.h.
 
 #include <QObject>
 

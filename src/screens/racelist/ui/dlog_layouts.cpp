@@ -15,10 +15,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/list_layout_edits.h"
+#include "screens/racelist/dlog_list_layout_edits.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "foundation/user_tab_title.h"
 
 namespace zelq {

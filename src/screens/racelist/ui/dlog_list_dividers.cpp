@@ -3,7 +3,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 
-#include "screens/racelist/list_window_layout.h"
+#include "screens/racelist/dlog_list_window_layout.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 
 namespace zelq {

@@ -8,7 +8,7 @@
 #include <QTableView>
 
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/list_window_layout.h"
+#include "screens/racelist/dlog_list_window_layout.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 
 namespace zelq {

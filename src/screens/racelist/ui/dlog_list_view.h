@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/racelist/list_columns.h"
+#include "screens/racelist/dlog_list_columns.h"
 #include "screens/racelist/ui/dlog_grid.h"
 
 class QSplitter;
@@ -43,7 +43,7 @@ class DlogListView : public QWidget {
   void plGrid1Resize();
   // RefreshListGrids: the models read the rows again; the cursor stays.
   void RefreshListGrids();
-  // Repaints of the grids (tags as in list_columns.h).
+  // Repaints of the grids (tags as in dlog_list_columns.h).
   void RepaintGrids(bool left, bool main, bool zen);
   // The tab captions of the user tabs.
   void ShowTabTitles(const std::array<std::string, kListUserTabCount>& titles);

@@ -8,12 +8,12 @@
 
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/list_id_marks.h"
-#include "screens/racelist/row_marker.h"
+#include "screens/racelist/dlog_list_id_marks.h"
+#include "screens/racelist/dlog_row_marker.h"
 #include "screens/racelist/ui/dlog_id_lists.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

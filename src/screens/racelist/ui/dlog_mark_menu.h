@@ -1,7 +1,7 @@
 #pragma once
 // The race list window's "ﾏｰｸ(&M)" menu: the commands that mark rows by a
 // test of their own data or by comparing them with other rows
-// (screens/racelist/row_marker.h). Each item carries
+// (screens/racelist/dlog_row_marker.h). Each item carries
 // its command's tag; the window's part of the common course (drawing
 // suspended, the hourglass, one redraw) lives here.
 

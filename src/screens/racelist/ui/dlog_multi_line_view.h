@@ -1,7 +1,7 @@
 #pragma once
 // plGrid2 of the race list window: the three-line grid dgDlog4 (tag 4), one
 // list row a grid row in three text lines and five column groups, painted
-// by ThreeLinePainter over the core cells (multi_line_cells.h). It sits in
+// by ThreeLinePainter over the core cells (dlog_multi_line_cells.h). It sits in
 // the list view's place: switched on, the list tabs and their grids hide
 // and dgDlog4 shows the same rows.
 
@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "foundation/grid_shape.h"
-#include "screens/racelist/multi_line_cells.h"
-#include "screens/racelist/ui/three_line_painter.h"
+#include "screens/racelist/dlog_multi_line_cells.h"
+#include "screens/racelist/ui/dlog_three_line_painter.h"
 
 class QTableView;
 

@@ -10,11 +10,11 @@
 #include "app/ui/wait_window.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/prev_runs.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_prev_runs.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 

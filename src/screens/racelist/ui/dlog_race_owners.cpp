@@ -8,9 +8,9 @@
 
 #include "app/ui/wait_window.h"
 #include "foundation/sjis_literal.h"
-#include "screens/racelist/race_owner_read.h"
+#include "screens/racelist/dlog_race_owner_read.h"
 #include "screens/racelist/ui/dlog_list_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 

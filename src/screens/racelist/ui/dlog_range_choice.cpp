@@ -4,7 +4,7 @@
 #include "app/tvlm.h"
 #include "foundation/file_chooser.h"
 #include "foundation/sjis_literal.h"
-#include "screens/racelist/period_search.h"
+#include "screens/racelist/dlog_period_search.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 
 namespace zelq {

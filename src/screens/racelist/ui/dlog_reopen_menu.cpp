@@ -19,12 +19,12 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
-#include "screens/racelist/list_reopen.h"
-#include "screens/racelist/prev_runs.h"
-#include "screens/racelist/race_scans.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_list_reopen.h"
+#include "screens/racelist/dlog_prev_runs.h"
+#include "screens/racelist/dlog_race_scans.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 

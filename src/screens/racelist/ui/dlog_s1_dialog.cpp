@@ -22,9 +22,9 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/race_dialog_settings.h"
-#include "screens/racelist/ui/date_edit8.h"
-#include "screens/racelist/ui/ent_date_r_dialog.h"
+#include "screens/racelist/dlog_race_dialog_settings.h"
+#include "screens/racelist/ui/dlog_date_edit8.h"
+#include "screens/racelist/ui/dlog_ent_date_r_dialog.h"
 
 namespace zelq {
 namespace {

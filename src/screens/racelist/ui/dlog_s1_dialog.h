@@ -2,14 +2,14 @@
 // TfmDlogS1, the search range dialog "検索範囲の設定": the start date a race
 // search reads back from and one of eight range kinds with the end date,
 // months or row count beside its item; "期間で指定(F4)" asks the period
-// dialog (range_dialogs.h holds the rules). The caller sets model()'s
+// dialog (dlog_range_dialogs.h holds the rules). The caller sets model()'s
 // values, may remove item 7, execs it and reads model() on Accepted.
 
 #include <QDialog>
 
 #include <array>
 
-#include "screens/racelist/range_dialogs.h"
+#include "screens/racelist/dlog_range_dialogs.h"
 
 class QButtonGroup;
 class QCheckBox;

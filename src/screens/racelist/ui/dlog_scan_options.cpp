@@ -21,13 +21,13 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/list_columns.h"
-#include "screens/racelist/race_search.h"
-#include "screens/racelist/same_item_scan.h"
-#include "screens/racelist/suma_handoff.h"
+#include "screens/racelist/dlog_list_columns.h"
+#include "screens/racelist/dlog_race_search.h"
+#include "screens/racelist/dlog_same_item_scan.h"
+#include "screens/racelist/dlog_suma_handoff.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -4,7 +4,7 @@
 // (pmDispContentsClick) or of each group of a selected range
 // (pmRangeMarkClick), the marking of every group up to or from the cursor
 // (mmMarkCursorUpperClick), and "マーク行★を別画面で一覧する"
-// (mmMarkPickUpClick) of the mark menu. The engine is sum_drill.h.
+// (mmMarkPickUpClick) of the mark menu. The engine is dlog_sum_drill.h.
 
 #include <string>
 #include <vector>

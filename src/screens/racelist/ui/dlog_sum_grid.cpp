@@ -14,11 +14,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/frozen_columns.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/list_window_layout.h"
-#include "screens/racelist/output/sum_group_captions.h"
-#include "screens/racelist/output/sum_output_items.h"
-#include "screens/racelist/race_search.h"
-#include "screens/racelist/sum_measures.h"
+#include "screens/racelist/dlog_list_window_layout.h"
+#include "screens/racelist/output/dlog_sum_group_captions.h"
+#include "screens/racelist/output/dlog_sum_output_items.h"
+#include "screens/racelist/dlog_race_search.h"
+#include "screens/racelist/dlog_sum_measures.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {

@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/output/sum_caption_parts.h"
-#include "screens/racelist/race_search.h"
-#include "screens/racelist/sum_kinds.h"
+#include "screens/racelist/output/dlog_sum_caption_parts.h"
+#include "screens/racelist/dlog_race_search.h"
+#include "screens/racelist/dlog_sum_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {

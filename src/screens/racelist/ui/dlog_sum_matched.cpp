@@ -5,9 +5,9 @@
 
 #include "app/open_request_base.h"
 #include "app/ui/child_windows.h"
-#include "screens/racelist/matched_horses.h"
+#include "screens/racelist/dlog_matched_horses.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog_ul.h"
+#include "screens/racelist/ui/dlog_window_ul.h"
 
 namespace zelq {
 

@@ -16,9 +16,9 @@
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/sum_columns.h"
-#include "screens/racelist/sum_kind_menus.h"
-#include "screens/racelist/sum_pace_kinds.h"
+#include "screens/racelist/dlog_sum_columns.h"
+#include "screens/racelist/dlog_sum_kind_menus.h"
+#include "screens/racelist/dlog_sum_pace_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {

@@ -12,7 +12,7 @@
 #include "app/tvlm.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/sum_ranges.h"
+#include "screens/racelist/dlog_sum_ranges.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {

@@ -5,9 +5,9 @@
 #include <QTableWidget>
 
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/list_options.h"
-#include "screens/racelist/sum_columns.h"
-#include "screens/racelist/sum_popup_rules.h"
+#include "screens/racelist/dlog_list_options.h"
+#include "screens/racelist/dlog_sum_columns.h"
+#include "screens/racelist/dlog_sum_popup_rules.h"
 #include "screens/racelist/ui/dlog_grid.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/sum_kinds.h"
+#include "screens/racelist/dlog_sum_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {

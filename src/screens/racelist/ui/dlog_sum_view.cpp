@@ -37,12 +37,12 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/output/sum_group_captions.h"
-#include "screens/racelist/race_search.h"
-#include "screens/racelist/sum_columns.h"
-#include "screens/racelist/sum_item_text.h"
+#include "screens/racelist/output/dlog_sum_group_captions.h"
+#include "screens/racelist/dlog_race_search.h"
+#include "screens/racelist/dlog_sum_columns.h"
+#include "screens/racelist/dlog_sum_item_text.h"
 #include "screens/racelist/ui/dlog_grid.h"
-#include "screens/racelist/ui/sum_grid_delegate.h"
+#include "screens/racelist/ui/dlog_sum_grid_delegate.h"
 
 namespace zelq {
 namespace {

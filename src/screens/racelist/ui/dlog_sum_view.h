@@ -13,10 +13,10 @@
 
 #include "app/open_requests.h"
 #include "foundation/flag_string.h"
-#include "screens/racelist/sum_engine.h"
-#include "screens/racelist/sum_grid_cells.h"
-#include "screens/racelist/sum_kind_menus.h"
-#include "screens/racelist/sum_loaded.h"
+#include "screens/racelist/dlog_sum_engine.h"
+#include "screens/racelist/dlog_sum_grid_cells.h"
+#include "screens/racelist/dlog_sum_kind_menus.h"
+#include "screens/racelist/dlog_sum_loaded.h"
 
 class QAction;
 class QButtonGroup;
@@ -61,7 +61,7 @@ class DlogSumView : public QWidget, public SumWordHost {
   // The kind again after a change of filters, period or count.
   void RefreshSumKind();
   QTableWidget* grid() const { return grid_; }
-  // What the grid's cells read (sum_grid_cells.h): the cell of grid row r
+  // What the grid's cells read (dlog_sum_grid_cells.h): the cell of grid row r
   // >= 1 is SumGroupCell(gridData(), column, r, false).
   const SumGridData& gridData() const { return gridData_; }
   // The grid again after a change of the window's switches (stripes, fonts).

@@ -6,7 +6,7 @@
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/text_edit_dialog.h"
-#include "screens/racelist/sum_word_kinds.h"
+#include "screens/racelist/dlog_sum_word_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {

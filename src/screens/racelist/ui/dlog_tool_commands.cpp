@@ -8,14 +8,14 @@
 
 #include "app/tvlm.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/check_horse_dates.h"
-#include "screens/racelist/mark_dosu.h"
-#include "screens/racelist/simx_handoff.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_check_horse_dates.h"
+#include "screens/racelist/dlog_mark_dosu.h"
+#include "screens/racelist/dlog_simx_handoff.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "screens/racelist/virtual_win5.h"
+#include "screens/racelist/ui/dlog_window.h"
+#include "screens/racelist/dlog_virtual_win5.h"
 #include "userdata/check_lists_state.h"
 
 namespace zelq {

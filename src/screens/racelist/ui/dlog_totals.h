@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "screens/racelist/list_totals.h"
+#include "screens/racelist/dlog_list_totals.h"
 
 class QLabel;
 class QScrollArea;

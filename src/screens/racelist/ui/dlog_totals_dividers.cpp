@@ -2,7 +2,7 @@
 // height, Panel6 left of Panel5 the width of the prize and rate part.
 #include <QLabel>
 
-#include "screens/racelist/list_window_layout.h"
+#include "screens/racelist/dlog_list_window_layout.h"
 #include "screens/racelist/ui/dlog_totals.h"
 
 namespace zelq {

@@ -12,12 +12,12 @@
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_jikei_menu.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "userdata/comment_import.h"
 
 namespace zelq {

@@ -4,10 +4,10 @@
 // work data 1 ("ワークデータ １ に特定データを読み込む", "前走ワークデータ １
 // に特定データを読み込む", "単複票数等"), the counts over the list and the
 // clearing ("ワークデータ の クリア"). The engines are
-// screens/racelist/work_data_load.h and work_data_sei.h; this part asks,
+// screens/racelist/dlog_work_data_load.h and dlog_work_data_sei.h; this part asks,
 // shows progress and redraws.
 
-#include "screens/racelist/work_data_load.h"
+#include "screens/racelist/dlog_work_data_load.h"
 
 class QMenu;
 
@@ -24,9 +24,9 @@ class DlogWorkLoad {
   // Tag 0-3: the file's runner keys into list Tag; 4-7: its race keys into
   // list Tag - 4.
   void mmReadWorkDataClick(int tag);
-  // Tag: the item of work_data_sei.h; 100 + item for the previous runs.
+  // Tag: the item of dlog_work_data_sei.h; 100 + item for the previous runs.
   void mmReadWorkSeiDataClick(int tag);
-  // Tag: the vote item of work_data_sei.h; 100 + item for the previous runs.
+  // Tag: the vote item of dlog_work_data_sei.h; 100 + item for the previous runs.
   void mmReadWorkHyosuClick(int tag);
   void mmRaceDupCnt2WorkClick();
   // Tag 0 "同日レースの出現順(ソート順)".

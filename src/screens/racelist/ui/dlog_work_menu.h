@@ -2,16 +2,16 @@
 // The race list window's work data and its copy and replace commands: the
 // "編集(&E)" menu's work-data submenus and the list pop-up's
 // "全データのこの項目をワークデータにコピーする". The engine is
-// screens/racelist/work_copy.h; this part asks, redraws and announces.
+// screens/racelist/dlog_work_copy.h; this part asks, redraws and announces.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "screens/racelist/sum_loaded.h"
+#include "screens/racelist/dlog_sum_loaded.h"
 #include "screens/racelist/ui/dlog_work_load.h"
-#include "screens/racelist/work_copy.h"
-#include "screens/racelist/work_data.h"
+#include "screens/racelist/dlog_work_copy.h"
+#include "screens/racelist/dlog_work_data.h"
 
 class QMenu;
 
@@ -37,7 +37,7 @@ class DlogWorkMenu {
   // The window ignores its own mark broadcast while this is set.
   bool ownMarkChange = false;
 
-  // The handlers; see work_copy.h.
+  // The handlers; see dlog_work_copy.h.
   void mmCopyToWorkClick(const WorkCopySource& source, int dest, bool markedOnly);
   void mmCopyFromWorkClick(int k, int dest);
   void mmCopyRFromWorkClick(int k);

@@ -13,12 +13,12 @@
 #include "app/ui/wait_window.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_work_load.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "screens/racelist/work_data_sei.h"
+#include "screens/racelist/ui/dlog_window.h"
+#include "screens/racelist/dlog_work_data_sei.h"
 
 namespace zelq {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "screens/racelist/list_items.h"
-#include "screens/racelist/work_data.h"
+#include "screens/racelist/dlog_list_items.h"
+#include "screens/racelist/dlog_work_data.h"
 
 namespace zelq {
 

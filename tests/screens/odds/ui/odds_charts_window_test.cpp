@@ -19,7 +19,7 @@
 #include <QValueAxis>
 
 #include "app/tvlm.h"
-#include "dods_window_fixture.h"
+#include "odds_window_fixture.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_texts.h"

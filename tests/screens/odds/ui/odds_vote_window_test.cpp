@@ -22,7 +22,7 @@
 #include "bets/fo_data.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
-#include "dods_window_fixture.h"
+#include "odds_window_fixture.h"
 #include "foundation/code_colors.h"
 #include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
@@ -33,12 +33,12 @@
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/odds_vote.h"
-#include "screens/betmemo/ui/tfm_pmem.h"
-#include "screens/betmemo/ui/tfm_pmfd.h"
-#include "screens/horse/ui/tfm_duma.h"
+#include "screens/betmemo/ui/bet_memo_window.h"
+#include "screens/betmemo/ui/bet_memo_pmfd_window.h"
+#include "screens/horse/data/ui/uma_window.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_vote_panel.h"
-#include "screens/racecard/card_ext_indexes.h"
+#include "screens/racecard/card/card_ext_indexes.h"
 
 namespace zelq {
 namespace {

@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QTableView>
 
-#include "../race_day_fixture.h"
+#include "../dden_race_day_fixture.h"
 #include "../../../app/ui/session_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
@@ -21,9 +21,9 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
-#include "screens/raceday/ui/check_horse_day_view.h"
+#include "screens/raceday/ui/dden_check_horse_day_view.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/raceday/ui/parallel_view.h"
+#include "screens/raceday/ui/dden_parallel_view.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/ui/check_horse_panel.h"
 

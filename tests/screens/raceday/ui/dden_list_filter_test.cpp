@@ -13,9 +13,9 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "../race_day_fixture.h"
+#include "../dden_race_day_fixture.h"
 #include "../../../app/ui/session_fixture.h"
-#include "race_day_session.h"
+#include "dden_race_day_session.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -25,10 +25,10 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/raceday/ui/race_filter_panel.h"
-#include "screens/raceday/ui/race_item_menu.h"
-#include "screens/raceday/ui/race_list_view.h"
-#include "screens/raceday/ui/race_side_panel.h"
+#include "screens/raceday/ui/dden_race_filter_panel.h"
+#include "screens/raceday/ui/dden_race_item_menu.h"
+#include "screens/raceday/ui/dden_race_list_view.h"
+#include "screens/raceday/ui/dden_race_side_panel.h"
 #include <QSplitter>
 #include <QTabWidget>
 

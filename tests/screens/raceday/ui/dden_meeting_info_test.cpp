@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "../../../app/ui/session_fixture.h"
-#include "../race_day_fixture.h"
+#include "../dden_race_day_fixture.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
@@ -23,10 +23,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
-#include "screens/racecard/ui/tmden.h"
-#include "screens/raceday/ui/day_video_view.h"
+#include "screens/racecard/card/ui/card_window.h"
+#include "screens/raceday/ui/dden_day_video_view.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/raceday/ui/meeting_info_view.h"
+#include "screens/raceday/ui/dden_meeting_info_view.h"
 
 namespace zelq {
 namespace {

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 
-#include "../race_day_fixture.h"
+#include "../dden_race_day_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -19,11 +19,11 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/raceday/ui/sel_race_dialog.h"
+#include "screens/raceday/ui/dden_sel_race_dialog.h"
 #include "settings/ui/tfm_senv.h"
 #include "support/temp_dir.h"
 #include "../../../app/ui/session_fixture.h"
-#include "race_day_session.h"
+#include "dden_race_day_session.h"
 
 namespace zelq {
 namespace {

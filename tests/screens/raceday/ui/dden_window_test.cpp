@@ -22,8 +22,8 @@
 #include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
-#include "../race_day_fixture.h"
-#include "race_day_session.h"
+#include "../dden_race_day_fixture.h"
+#include "dden_race_day_session.h"
 #include "app/race_day_openers.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
@@ -36,13 +36,13 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/local_jv_link.h"
 #include "register_screens.h"
-#include "screens/courses/ui/tfm_trak.h"
-#include "screens/racecard/ui/tmden.h"
+#include "screens/courses/map/ui/course_data_window.h"
+#include "screens/racecard/card/ui/card_window.h"
 #include "support/temp_dir.h"
-#include "screens/raceday/race_card_link.h"
-#include "screens/raceday/ui/day_video_view.h"
-#include "screens/raceday/ui/race_list_view.h"
-#include "screens/raceday/ui/race_side_panel.h"
+#include "screens/raceday/dden_race_card_link.h"
+#include "screens/raceday/ui/dden_day_video_view.h"
+#include "screens/raceday/ui/dden_race_list_view.h"
+#include "screens/raceday/ui/dden_race_side_panel.h"
 #include "support/batched_records.h"
 
 namespace zelq {

@@ -26,7 +26,7 @@
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "support/batched_records.h"
 
 namespace zelq {

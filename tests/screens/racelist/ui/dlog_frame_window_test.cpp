@@ -31,12 +31,12 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/list_columns.h"
-#include "screens/racelist/prev_runs.h"
+#include "screens/racelist/dlog_list_columns.h"
+#include "screens/racelist/dlog_prev_runs.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "userdata/marks_race.h"
 
 namespace zelq {

@@ -29,7 +29,7 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -26,7 +26,7 @@
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/dlog_mark_menu.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -36,11 +36,11 @@
 #include "foundation/width_convert.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/sum_group.h"
+#include "screens/racelist/dlog_sum_group.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "screens/racelist/ui/tfm_dlog_ul.h"
-#include "screens/results/ui/tfm_dsei.h"
+#include "screens/racelist/ui/dlog_window.h"
+#include "screens/racelist/ui/dlog_window_ul.h"
+#include "screens/results/race/ui/results_window.h"
 #include "support/batched_records.h"
 
 namespace zelq {

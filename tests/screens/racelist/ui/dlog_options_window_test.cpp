@@ -31,10 +31,10 @@
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/list_options.h"
-#include "screens/racelist/sum_columns.h"
+#include "screens/racelist/dlog_list_options.h"
+#include "screens/racelist/dlog_sum_columns.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -31,13 +31,13 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/list_columns.h"
+#include "screens/racelist/dlog_list_columns.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
-#include "screens/racelist/ui/sr_dlog_dialog.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_sr_dialog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "support/fake_common_dialogs.h"
 
 namespace zelq {

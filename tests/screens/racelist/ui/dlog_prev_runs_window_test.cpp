@@ -25,9 +25,9 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/prev_runs.h"
+#include "screens/racelist/dlog_prev_runs.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

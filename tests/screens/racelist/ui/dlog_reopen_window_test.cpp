@@ -34,11 +34,11 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/prev_runs.h"
-#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/dlog_prev_runs.h"
+#include "screens/racelist/dlog_sum_engine.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/sr_dlog_dialog.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_sr_dialog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "store/race_row_parts.h"
 
 namespace zelq {

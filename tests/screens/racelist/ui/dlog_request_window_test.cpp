@@ -14,7 +14,7 @@
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "store/os_ud.h"
 
 namespace zelq {

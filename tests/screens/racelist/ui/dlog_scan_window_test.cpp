@@ -17,13 +17,13 @@
 #include "devtools/season_generator.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "screens/racelist/dlog_settings.h"
-#include "screens/racelist/list_columns.h"
-#include "screens/racelist/sum_group.h"
+#include "screens/racelist/dlog_list_columns.h"
+#include "screens/racelist/dlog_sum_group.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

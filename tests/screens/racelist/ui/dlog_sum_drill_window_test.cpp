@@ -5,7 +5,7 @@
 // selection (the work-data copy among them), and "マーク行★を別画面で一覧する".
 #include <gtest/gtest.h>
 
-#include "screens/racelist/sum_grid_cells.h"
+#include "screens/racelist/dlog_sum_grid_cells.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +34,8 @@
 #include "screens/racelist/ui/dlog_sum_drill.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "screens/racelist/work_data.h"
+#include "screens/racelist/ui/dlog_window.h"
+#include "screens/racelist/dlog_work_data.h"
 #include "userdata/comment_editor_dialog.h"
 #include "userdata/comment_state.h"
 #include "store/os_ud.h"

@@ -5,7 +5,7 @@
 // "各馬条件▼" > "馬印1" after a mark is set on a run.
 #include <gtest/gtest.h>
 
-#include "screens/racelist/sum_grid_cells.h"
+#include "screens/racelist/dlog_sum_grid_cells.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,13 +38,13 @@
 #include "foundation/width_convert.h"
 #include "register_screens.h"
 #include "foundation/shared_state.h"
-#include "screens/racecard/ui/card_grid_view.h"
-#include "screens/racecard/ui/tmden.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/ui/card_grid_view.h"
+#include "screens/racecard/card/ui/card_window.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/list_columns.h"
+#include "screens/racelist/dlog_list_columns.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "support/batched_records.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"

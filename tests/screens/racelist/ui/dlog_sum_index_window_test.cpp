@@ -24,15 +24,15 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "dlog_window_steps.h"
-#include "../../results/ui/results_window_fixture.h"
+#include "../../results/race/ui/results_window_fixture.h"
 #include "app/ui/app_session.h"
 #include "register_screens.h"
 #include "foundation/screen_scale.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/sum_loaded.h"
+#include "screens/racelist/dlog_sum_loaded.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -25,11 +25,11 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/sum_columns.h"
+#include "screens/racelist/dlog_sum_columns.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/ui/dlog_same_day.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 #include "support/fake_item_dialogs.h"
 
 namespace zelq {

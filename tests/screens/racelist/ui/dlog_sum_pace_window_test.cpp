@@ -29,7 +29,7 @@
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -27,11 +27,11 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/prev_runs.h"
-#include "screens/racelist/sum_engine.h"
-#include "screens/racelist/sum_group.h"
+#include "screens/racelist/dlog_prev_runs.h"
+#include "screens/racelist/dlog_sum_engine.h"
+#include "screens/racelist/dlog_sum_group.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 namespace {

@@ -3,8 +3,8 @@
 // "同コース成績　：　騎手" shows the jockeys' tally of the course, which
 // equals the counts of the stored runner records; the track filter, the
 // period, the double click and Esc.
-#include "screens/racelist/sum_grid_cells.h"
-#include "screens/racelist/sum_kinds.h"
+#include "screens/racelist/dlog_sum_grid_cells.h"
+#include "screens/racelist/dlog_sum_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +39,10 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
-#include "screens/racecard/ui/card_grid_view.h"
-#include "screens/racecard/ui/tmden.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/racecard/card/ui/card_grid_view.h"
+#include "screens/racecard/card/ui/card_window.h"
+#include "screens/racelist/ui/dlog_window.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 
 namespace zelq {

@@ -29,11 +29,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/list_columns.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "screens/results/ui/tfm_dsei.h"
+#include "screens/racelist/dlog_list_columns.h"
+#include "screens/racelist/ui/dlog_window.h"
+#include "screens/results/race/ui/results_window.h"
 
 namespace zelq {
 namespace {

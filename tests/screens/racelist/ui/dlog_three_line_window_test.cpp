@@ -25,10 +25,10 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "store/os_ud.h"
-#include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/data/ui/uma_window.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "screens/results/ui/tfm_dsei.h"
+#include "screens/racelist/ui/dlog_window.h"
+#include "screens/results/race/ui/results_window.h"
 
 namespace zelq {
 namespace {

@@ -28,8 +28,8 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
-#include "screens/racelist/ui/sr_dlog_dialog.h"
-#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/dlog_sr_dialog.h"
+#include "screens/racelist/ui/dlog_window.h"
 
 namespace zelq {
 class DdenWindow;

@@ -13,9 +13,9 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
-#include "screens/racelist/ui/date_edit8.h"
+#include "screens/racelist/ui/dlog_date_edit8.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
-#include "screens/simulation/ui/tfm_simx.h"
+#include "screens/simulation/ui/simx_window.h"
 
 namespace zelq::test {
 

@@ -15,8 +15,8 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_bet_lines.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
-#include "screens/racecard/dden_race_day.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
+#include "screens/racecard/card/card_dden_race_day.h"
 
 namespace zelq {
 namespace {

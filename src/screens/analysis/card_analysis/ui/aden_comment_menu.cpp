@@ -9,7 +9,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_bulk_comments.h"
 #include "screens/analysis/card_analysis/ui/aden_window_host.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 #include "userdata/comment_edit.h"
 
 namespace zelq {

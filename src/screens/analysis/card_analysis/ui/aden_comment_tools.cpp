@@ -15,7 +15,7 @@
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_sort.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 
 namespace zelq {
 

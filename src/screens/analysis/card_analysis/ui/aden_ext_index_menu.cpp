@@ -18,7 +18,7 @@
 #include "userdata/ui/ext_index_menu_items.h"
 #include "screens/analysis/card_analysis/aden_ext_indexes.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 #include "userdata/marks_state.h"
 
 namespace zelq {

@@ -26,7 +26,7 @@
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/aden_summary_model.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
 

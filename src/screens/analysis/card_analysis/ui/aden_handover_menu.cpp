@@ -13,7 +13,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_handovers.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 
 namespace zelq {
 

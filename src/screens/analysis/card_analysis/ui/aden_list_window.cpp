@@ -24,7 +24,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_list_select.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {

@@ -28,7 +28,7 @@
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 
 namespace zelq {
 namespace {

@@ -18,7 +18,7 @@
 #include "screens/analysis/card_analysis/aden_grid_popup.h"
 #include "screens/analysis/card_analysis/aden_row_ops.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {

@@ -33,7 +33,7 @@
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_summary_model.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 #include "store/store_file.h"
 
 namespace zelq {

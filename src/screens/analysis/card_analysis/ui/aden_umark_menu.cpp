@@ -17,7 +17,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/ui/aden_window_host.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/marks_palette.h"
 

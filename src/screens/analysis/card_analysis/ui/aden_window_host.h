@@ -8,7 +8,7 @@
 #include "foundation/messages.h"
 #include "foundation/ui/simple_input_dialogs.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
-#include "screens/racelist/work_copy_stores.h"
+#include "screens/racelist/dlog_work_copy_stores.h"
 #include "userdata/comment_edit.h"
 
 namespace zelq {

@@ -24,8 +24,8 @@
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
 #include "screens/analysis/card_analysis/ui/aden_window_host.h"
-#include "screens/analysis/card_analysis/ui/tfm_aden.h"
-#include "screens/racelist/work_copy_stores.h"
+#include "screens/analysis/card_analysis/ui/aden_window.h"
+#include "screens/racelist/dlog_work_copy_stores.h"
 #include "userdata/comment_edit.h"
 
 namespace zelq {

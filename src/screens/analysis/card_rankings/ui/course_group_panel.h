@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "screens/analysis/card_rankings/derk_panels.h"
+#include "screens/analysis/card_rankings/other/derk_panels.h"
 
 class QLabel;
 

@@ -13,7 +13,7 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 
 namespace zelq {
 

@@ -32,7 +32,7 @@
 #include "screens/horse/search/suma_summary_output.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_summary_grids.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 
 namespace zelq {
 namespace {

@@ -22,7 +22,7 @@
 
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../../app/ui/started_program.h"
-#include "../../../racecard/ui/card_window_fixture.h"
+#include "../../../racecard/card/ui/card_window_fixture.h"
 #include "foundation/messages.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -30,7 +30,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_cell_model.h"
 #include "screens/horse/search/ui/suma_grid.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/check_horse_grid.h"
 #include "userdata/check_lists_state.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "../../../../app/ui/session_fixture.h"
-#include "../../../racecard/ui/card_window_fixture.h"
+#include "../../../racecard/card/ui/card_window_fixture.h"
 #include "app/tvlm.h"
 #include "support/large_paste.h"
 #include "app/ui/app_session.h"
@@ -32,8 +32,8 @@
 #include "register_screens.h"
 #include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/ui/suma_grid.h"
-#include "screens/horse/search/ui/tfm_srinput.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_srinput_window.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "support/mouse_click.h"
 #include "support/test_vlm.h"

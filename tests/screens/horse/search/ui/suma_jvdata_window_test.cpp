@@ -25,7 +25,7 @@
 
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../../app/ui/started_program.h"
-#include "../../../racecard/ui/card_window_fixture.h"
+#include "../../../racecard/card/ui/card_window_fixture.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -41,7 +41,7 @@
 #include "register_screens.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/ui/check_type_picker.h"

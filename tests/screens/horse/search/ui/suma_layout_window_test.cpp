@@ -40,7 +40,7 @@
 #include "screens/horse/search/suma_settings.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_item_dialogs.h"
 #include "support/temp_dir.h"

@@ -28,8 +28,8 @@
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_settings.h"
-#include "screens/horse/search/ui/tfm_srsel.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_srsel_window.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "support/temp_dir.h"
 
 namespace zelq {

@@ -22,7 +22,7 @@
 
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../../app/ui/started_program.h"
-#include "../../../racecard/ui/card_window_fixture.h"
+#include "../../../racecard/card/ui/card_window_fixture.h"
 #include "app/tvlm.h"
 #include "support/batched_records.h"
 #include "support/large_paste.h"
@@ -32,10 +32,10 @@
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/horse/search/ui/tfm_srsel.h"
-#include "screens/horse/search/ui/tfm_suma.h"
-#include "screens/racecard/card_grid_popup.h"
-#include "screens/racecard/ui/tmden.h"
+#include "screens/horse/search/ui/suma_srsel_window.h"
+#include "screens/horse/search/ui/suma_window.h"
+#include "screens/racecard/card/card_grid_popup.h"
+#include "screens/racecard/card/ui/card_window.h"
 
 namespace zelq {
 namespace {

@@ -25,14 +25,14 @@
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_out_choice.h"
-#include "screens/horse/search/ui/tfm_suma_out.h"
+#include "screens/horse/search/ui/suma_window_out.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "screens/horse/search/suma_list_output.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "../suma_records.h"
 
 namespace zelq {

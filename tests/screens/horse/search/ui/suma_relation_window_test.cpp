@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "../../../../app/ui/session_fixture.h"
-#include "../../../racecard/ui/card_window_fixture.h"
+#include "../../../racecard/card/ui/card_window_fixture.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -25,7 +25,7 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "store/uma_files.h"
 #include "userdata/comment_stores.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "../../../../app/ui/session_fixture.h"
-#include "../../../racecard/ui/card_window_fixture.h"
+#include "../../../racecard/card/ui/card_window_fixture.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -30,11 +30,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
-#include "screens/horse/search/ui/tfm_suma.h"
-#include "screens/racecard/ui/tfm_vden.h"
-#include "screens/racecard/ui/tmden.h"
-#include "screens/racecard/vden_maker.h"
-#include "screens/raceday/race_day_menu.h"
+#include "screens/horse/search/ui/suma_window.h"
+#include "screens/racecard/virtual/ui/vden_window.h"
+#include "screens/racecard/card/ui/card_window.h"
+#include "screens/racecard/virtual/vden_maker.h"
+#include "screens/raceday/dden_race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "support/batched_records.h"
 

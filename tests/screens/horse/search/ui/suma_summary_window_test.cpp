@@ -32,7 +32,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_summary.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 #include "support/batched_records.h"
 
 namespace zelq {

@@ -3,7 +3,7 @@
 // runners with the rest of their lines as work data, the check horses with
 // the unregistered ones, keys of no stored horse, and the question before a
 // long list closes.
-#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/suma_window.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "../../../../app/ui/session_fixture.h"
-#include "../../../racecard/ui/card_window_fixture.h"
+#include "../../../racecard/card/ui/card_window_fixture.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
