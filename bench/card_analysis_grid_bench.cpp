@@ -101,8 +101,8 @@ void BM_CardAnalysisGridPaint(benchmark::State& state) {
   QTableView view;
   view.setAttribute(Qt::WA_DontShowOnScreen);
   view.setModel(model.get());
-  view.setItemDelegate(new AdenCellDelegate(&view));
-  view.setHorizontalHeader(new AdenTitleHeader(&view));
+  view.setItemDelegate(new AdenCellDelegate(*model, &view));
+  view.setHorizontalHeader(new AdenTitleHeader(*model, &view));
   view.verticalHeader()->setDefaultSectionSize(16);
   view.resize(1600, 16 * (kAgRows + 1) + 4);
   view.show();
