@@ -27,6 +27,7 @@
 #include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/ui/suma_window.h"
 #include "screens/pedigree/class_lists/ui/ketto_list_stored_horses.h"

@@ -32,6 +32,7 @@
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/whole_file.h"
 #include "screens/pedigree/class_lists/ketto_list_cells.h"

@@ -26,6 +26,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/class_lists/ui/ketto_list_stored_horses.h"
 #include "screens/pedigree/class_lists/ui/ketto_list_window.h"

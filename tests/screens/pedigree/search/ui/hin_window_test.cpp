@@ -35,6 +35,7 @@
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/ui/suma_window.h"
