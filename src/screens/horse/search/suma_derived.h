@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/horse/search/suma_sibling_codes.h"
 #include "screens/horse/search/suma_txuma.h"
 #include "store/uma_index_entry.h"
 
@@ -43,14 +44,6 @@ UmaIndexEntry GetSibling(TXuma& horse, int n);
 // sum "%6d万(k)", 101 the average "%7.1f万(k)", 150 and 151 their sort
 // keys, 50 sibling n's sort key (empty unless it won or `showMaiden`).
 // Other codes give empty text; `number` is 0 unless the code gives one.
-enum SiblingValueCode : int {
-  kSiblingSortKey = 50,
-  kSiblingKeys = 99,
-  kSiblingPrizeSum = 100,
-  kSiblingPrizeAverage = 101,
-  kSiblingPrizeSumKey = 150,
-  kSiblingPrizeAverageKey = 151,
-};
 void SiblingValue(TXuma& horse, int code, std::string& text, int& number, int n,
                   bool showMaiden = false);
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/horse/search/suma_derived.h"
+#include "screens/horse/search/suma_sibling_codes.h"
 #include "store/uma_index_entry.h"
 
 namespace zelq {
